@@ -1,0 +1,41 @@
+# make play   install what is missing, build the game (release) and start it
+# make test   install what is missing, build and run every test (also under sanitizers)
+# make bench  build and run the benchmarks
+
+PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
+            libsdl2-ttf-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            fonts-liberation fonts-dejavu-core
+JOBS ?= $(shell nproc)
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps build play test test-release test-sanitize bench clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+	cmake --build build -j $(JOBS)
+
+play: build
+	./build/ironfield
+
+test: test-release test-sanitize
+
+test-release: build
+	cd build && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DIRONFIELD_SANITIZE=ON -DIRONFIELD_BENCH=OFF
+	cmake --build build-sanitize -j $(JOBS) --target unit_tests
+	cd build-sanitize && IRONFIELD_ASSETS=$$PWD ASAN_OPTIONS=detect_leaks=0 ./unit_tests
+
+bench: build
+	for b in build/bench_*; do $$b; done
+
+clean:
+	rm -rf build build-sanitize

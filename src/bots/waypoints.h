@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ironfield {
+
+// Bot route points of the loaded map.
+struct BotState {};
+
+}  // namespace ironfield

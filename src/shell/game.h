@@ -1,0 +1,106 @@
+#pragma once
+// All state of a running game: one plain struct per subsystem. Tests build a
+// fresh Game on a headless platform; nothing lives in statics.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/log.h"
+#include "base/random.h"
+#include "bots/waypoints.h"
+#include "platform/platform.h"
+#include "platform/surface.h"
+#include "render/text.h"
+#include "shell/menu_control.h"
+#include "shell/notice.h"
+#include "shell/options.h"
+#include "tanks/tank.h"
+#include "world/map_model.h"
+#include "world/resources.h"
+
+namespace ironfield {
+
+enum Screen : int32_t {
+    ScreenLoading = 0,
+    ScreenMainMenu = 1,
+    ScreenMapSelection = 2,
+    ScreenTankSelection = 3,
+    ScreenEditor = 4,
+    ScreenNetwork = 5,
+    ScreenBattle = 9,
+    ScreenResults = 10,
+    ScreenOptions = 11,
+    ScreenAuthors = 12,
+    ScreenExit = 13,
+};
+
+// Frame and tick pacing; times are milliseconds of the platform clock.
+struct Pacing {
+    float FrameSync = 20;
+    float TickSync = 20;
+    int32_t LastFrameTime = 0;
+    int32_t LastTickTime = 0;
+    bool TickDue = false;
+    int32_t FrameRate = 0;
+    int32_t TickRate = 0;
+    int16_t FrameCount = 1;
+    int32_t FrameRateSum = 0;
+    int16_t AverageFrameRate = 0;  // the frame-rate readout's figure
+    int32_t UpdateSteps = 0;
+    int32_t WorldTicks = 0;
+};
+
+struct Input {
+    std::array<bool, 256> KeyStates{};
+    bool ShiftDown = false;
+    int32_t MouseX = 0, MouseY = 0;
+    int16_t MouseButton = 0;
+};
+
+// The surfaces of the window and the pictures of the menus.
+struct Display {
+    float BufferWidth = 1440;
+    float BufferHeight = 900;
+    Surface BackBuffer{1440, 900};
+    Surface Shown{1440, 900};  // what the window shows; frames are blended into it
+    float ScaleX = 1, ScaleY = 1;
+    uint8_t PresentAlpha = 255;
+    std::vector<Surface> Backgrounds;
+    int BackgroundIndex = 0;
+    bool FirstMainMenu = true;
+    std::array<Surface, 2> Logo, Logo_mask;
+};
+
+struct SoundPaths {
+    std::string Tick = "sounds/click_tick.wav";
+    std::string Tock = "sounds/click_tock.wav";
+    std::string Fire = "sounds/weapon_fire.wav";
+};
+
+struct Game {
+    explicit Game(Platform& p) : platform(p) { text.platform = &p; }
+
+    Platform& platform;
+    std::filesystem::path dir;  // the game folder: images/, sounds/, maps/, options.set, log.txt
+    Log log;
+    Random random;
+    Options options;
+    Pacing pacing;
+    Input input;
+    Display display;
+    TextCache text;
+    SoundPaths sounds;
+    Resources resources;
+    MapState map;
+    BotState bots;
+    TankState tanks;
+    Menu menu;
+    Notice notice;
+    int32_t ScreenState = ScreenLoading;
+
+    std::string PathOf(const std::string& relative) const { return (dir / relative).string(); }
+};
+
+}  // namespace ironfield
