@@ -61,6 +61,10 @@ public:
 
     // Rasterises a UTF-8 string in the named font; false when no font could be found.
     virtual bool RenderText(const FontRequest& font, std::string_view utf8, AlphaMask& out) = 0;
+
+    // Why there is no sound (no device, mixer failed), or empty when sound works.
+    // The game logs it once and runs silently.
+    virtual std::string SoundProblem() const = 0;
 };
 
 struct PlatformOptions {
