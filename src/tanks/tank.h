@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "world/map_model.h"
 
 namespace ironfield {
 
@@ -103,6 +104,9 @@ struct Tank {
     int16_t Team = 0;
     int16_t ParticipantIndex = 0;
     int32_t RecordTag = 0;  // copied into route points recorded at this tank
+    MapObject LastObstacle;  // copy of the map object that last blocked the tank
+
+    bool operator==(const Tank&) const = default;
 };
 
 using TankType = Tank;

@@ -36,6 +36,8 @@ struct MapObject {
     int16_t DestroyedKind = 0;
     std::string DestroyOverlay;
     int16_t ExplosionDamage = 0;
+
+    bool operator==(const MapObject&) const = default;
 };
 
 struct SpawnPoint {
