@@ -12,6 +12,7 @@
 
 namespace ironfield {
 
+class FontCache;
 class ScriptRunner;
 
 class HeadlessPlatform : public Platform {
@@ -45,6 +46,8 @@ public:
 
 private:
     std::unique_ptr<ScriptRunner> script_;
+    std::unique_ptr<FontCache> fonts_;
+    std::vector<std::string> shots_;  // reused each frame
 };
 
 }  // namespace ironfield

@@ -1,0 +1,89 @@
+#include "platform/image_files.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "base/error.h"
+
+namespace ironfield {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+struct SurfaceFreer {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFreer>;
+
+// Reads the whole file ourselves so that a missing or unreadable file reports the
+// system's own error number rather than SDL's text.
+bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes, Error& error) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        error = ErrorFromErrno();
+        return false;
+    }
+    unsigned char chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    if (std::ferror(file.get())) {
+        error = ErrorFromErrno();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LoadImageFile(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) {
+    std::vector<unsigned char> bytes;
+    Error error;
+    if (!ReadWholeFile(path, bytes, error)) {
+        errorNumber = error.number;
+        errorText = error.description;
+        return false;
+    }
+    if (bytes.size() > size_t(INT32_MAX)) {
+        errorNumber = EFBIG;
+        errorText = "File too large";
+        return false;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    SurfacePtr pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB888, 0) : nullptr);
+    if (!pixels) {
+        errorNumber = EINVAL;
+        errorText = IMG_GetError();
+        return false;
+    }
+    Surface picture(pixels->w, pixels->h);
+    SDL_LockSurface(pixels.get());
+    for (int y = 0; y < picture.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +
+                                                            size_t(y) * size_t(pixels->pitch));
+        uint32_t* dst = picture.Row(y);
+        for (int x = 0; x < picture.width; ++x) dst[x] = row[x] & 0x00FFFFFFu;
+    }
+    SDL_UnlockSurface(pixels.get());
+    out = std::move(picture);
+    return true;
+}
+
+bool SavePngFile(const Surface& picture, const std::string& path) {
+    if (picture.Empty() || picture.pixels.size() != size_t(picture.width) * size_t(picture.height)) return false;
+    // SDL wants a mutable pointer but only reads the pixels when saving.
+    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.pixels.data()), picture.width,
+                                                       picture.height, 32, picture.width * 4,
+                                                       SDL_PIXELFORMAT_RGB888));
+    return view && IMG_SavePNG(view.get(), path.c_str()) == 0;
+}
+
+}  // namespace ironfield

@@ -1,0 +1,171 @@
+#include "platform/sdl_platform.h"
+
+#include <cstdio>
+
+#include "platform/back_buffer.h"
+#include "platform/image_files.h"
+#include "platform/key_map.h"
+#include "platform/window_fit.h"
+
+namespace ironfield {
+
+namespace {
+
+int GameButton(uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        case SDL_BUTTON_MIDDLE: return 4;
+        default: return 0;
+    }
+}
+
+// One SDL event as the game sees it; false for events the game has no use for.
+bool Translate(const SDL_Event& e, PlatformEvent& event) {
+    event = PlatformEvent{};
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            event.key = VirtualKeyFromScancode(e.key.keysym.scancode);
+            if (event.key == 0) return false;
+            event.type = e.type == SDL_KEYDOWN ? PlatformEvent::Type::KeyDown : PlatformEvent::Type::KeyUp;
+            event.shift = e.type == SDL_KEYDOWN && (e.key.keysym.mod & (KMOD_SHIFT | KMOD_CTRL | KMOD_ALT)) != 0;
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            event.button = GameButton(e.button.button);
+            if (event.button == 0) return false;
+            event.type = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Type::MouseDown : PlatformEvent::Type::MouseUp;
+            return true;
+        case SDL_WINDOWEVENT:
+            if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
+            event.type = PlatformEvent::Type::Resize;
+            return true;
+        case SDL_QUIT:  // the last window closed, or the process was asked to stop
+            event.type = PlatformEvent::Type::Close;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    if (!platform->Start(error)) return nullptr;
+    return platform;
+}
+
+bool SdlPlatform::Start(std::string& error) {
+    // The back buffer is mostly shrunk onto the window; filtering keeps thin lines and text legible.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display to open the game window on: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    SDL_Rect usable{0, 0, kBackBufferWidth, kBackBufferHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) usable = SDL_Rect{0, 0, mode.w, mode.h};
+    }
+    int width = 0, height = 0;
+    FitWindowSize(usable.w, usable.h, width, height);
+    window_ = SDL_CreateWindow("Ironfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        error = std::string("the game window could not be opened: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        error = std::string("the game window cannot be drawn on: ") + SDL_GetError();
+        return false;
+    }
+    if (!EnsureTexture(kBackBufferWidth, kBackBufferHeight)) {
+        error = std::string("the game window cannot be drawn on: ") + SDL_GetError();
+        return false;
+    }
+    // Typed text comes from key codes, not from the input method.
+    SDL_StopTextInput();
+    sound_ = std::make_unique<SoundMixer>();
+    return true;
+}
+
+SdlPlatform::~SdlPlatform() {
+    sound_.reset();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlPlatform::EnsureTexture(int width, int height) {
+    if (texture_ && width == textureWidth_ && height == textureHeight_) return true;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    textureWidth_ = texture_ ? width : 0;
+    textureHeight_ = texture_ ? height : 0;
+    return texture_ != nullptr;
+}
+
+uint32_t SdlPlatform::Now() { return SDL_GetTicks(); }
+
+bool SdlPlatform::PollEvent(PlatformEvent& event) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (Translate(e, event)) return true;
+    return script_ && script_->NextEvent(event);
+}
+
+void SdlPlatform::WaitUntil(uint32_t due) {
+    for (;;) {
+        if (script_ && script_->Ready()) return;
+        const int32_t left = int32_t(due - SDL_GetTicks());
+        if (left <= 0) return;
+        // Sleeps in the event queue; the event stays there for the next pump.
+        if (SDL_WaitEventTimeout(nullptr, left)) return;
+    }
+}
+
+void SdlPlatform::WindowSize(int& width, int& height) { SDL_GetWindowSize(window_, &width, &height); }
+
+void SdlPlatform::CursorPosition(int& x, int& y) {
+    if (script_) {
+        int width = 0, height = 0;
+        WindowSize(width, height);
+        if (script_->CursorInWindow(width, height, x, y)) return;
+    }
+    SDL_GetMouseState(&x, &y);
+}
+
+void SdlPlatform::Present(const Surface& shown, const Surface& backBuffer) {
+    if (!shown.Empty() && EnsureTexture(shown.width, shown.height)) {
+        SDL_UpdateTexture(texture_, nullptr, shown.pixels.data(), shown.width * int(sizeof(uint32_t)));
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+    if (!script_) return;
+    script_->FramePresented(shots_);
+    for (const std::string& file : shots_)
+        if (!SavePngFile(backBuffer, file)) std::fprintf(stderr, "Ironfield: cannot write shot %s\n", file.c_str());
+    shots_.clear();
+}
+
+bool SdlPlatform::LoadImage(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) {
+    return LoadImageFile(path, out, errorNumber, errorText);
+}
+
+bool SdlPlatform::SavePng(const Surface& picture, const std::string& path) { return SavePngFile(picture, path); }
+
+void SdlPlatform::PlaySound(const std::string& path) { sound_->Play(path); }
+
+bool SdlPlatform::RenderText(const FontRequest& font, std::string_view utf8, AlphaMask& out) {
+    return fonts_.Render(font, utf8, out);
+}
+
+std::string SdlPlatform::SoundProblem() const { return sound_->Problem(); }
+
+}  // namespace ironfield

@@ -1,0 +1,55 @@
+#pragma once
+// The real platform: an SDL window showing the back buffer stretched to its size,
+// the keyboard and mouse as the game's virtual-key codes and buttons, the
+// millisecond clock and SDL_mixer sound.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/font_cache.h"
+#include "platform/platform.h"
+#include "platform/script.h"
+#include "platform/sound_mixer.h"
+
+namespace ironfield {
+
+class SdlPlatform : public Platform {
+public:
+    // Opens the window; null with the reason in `error` when there is no display.
+    static std::unique_ptr<SdlPlatform> Open(std::string& error);
+    ~SdlPlatform() override;
+
+    uint32_t Now() override;
+    bool PollEvent(PlatformEvent& event) override;
+    void WaitUntil(uint32_t due) override;
+    void WindowSize(int& width, int& height) override;
+    void CursorPosition(int& x, int& y) override;
+    void Present(const Surface& shown, const Surface& backBuffer) override;
+    bool LoadImage(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) override;
+    bool SavePng(const Surface& picture, const std::string& path) override;
+    void PlaySound(const std::string& path) override;
+    bool RenderText(const FontRequest& font, std::string_view utf8, AlphaMask& out) override;
+    std::string SoundProblem() const override;
+
+    // Script events follow SDL's own in every pump.
+    void AttachScript(std::unique_ptr<ScriptRunner> script) { script_ = std::move(script); }
+
+private:
+    SdlPlatform() = default;
+    bool Start(std::string& error);
+    bool EnsureTexture(int width, int height);
+
+    FontCache fonts_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0, textureHeight_ = 0;
+    std::unique_ptr<SoundMixer> sound_;
+    std::unique_ptr<ScriptRunner> script_;
+    std::vector<std::string> shots_;  // reused each frame
+};
+
+}  // namespace ironfield
