@@ -1,0 +1,161 @@
+#include "world/map_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <system_error>
+
+#include "base/error.h"
+#include "base/numeric.h"
+#include "world/map_kinds.h"
+#include "world/map_storage.h"
+
+namespace ironfield {
+
+namespace {
+
+constexpr int kPreviewSize = 100;
+// SelectedMap is 16-bit, so the list never offers more maps than it can select.
+constexpr size_t kMaxListedMaps = 32767;
+
+bool Fail(const Log& log, const char* what, const std::string& name, const Error& error) {
+    WriteLog(log, std::string(what) + " [" + name + "] #" + std::to_string(error.number) + ": " + error.description,
+             LogException);
+    return false;
+}
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+bool LessNoCase(const std::string& a, const std::string& b) {
+    if (EqualNoCase(a, b)) return a < b;
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
+}
+
+void DrawPreview(MapState& map, Random& random, const Log& log, const std::filesystem::path& mapsDir, int16_t index,
+                 Surface& preview) {
+    preview.Resize(kPreviewSize, kPreviewSize);
+    if (!LoadMap(map, random, log, mapsDir, map.MapNames[size_t(index)])) return;
+    const int width = std::min(map.MapWidth + 1, kPreviewSize);
+    const int height = std::min(map.MapHeight + 1, kPreviewSize);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) preview.Set(x, y, ToPixel(PreviewColor(GridAt(map, x, y))));
+    }
+}
+
+}  // namespace
+
+bool SaveMap(MapState& map, const Log& log, const std::filesystem::path& mapsDir, const std::string& name) {
+    const char* what = "Ошибка сохранения карты";
+    if (!IsSafeMapName(name)) return Fail(log, what, name, BadNameError());
+    const size_t width = size_t(std::max<int16_t>(map.MapWidth, 0)) + 1;
+    const size_t height = size_t(std::max<int16_t>(map.MapHeight, 0)) + 1;
+    try {
+        map.MapGrid.resize(width * height, 0);
+    } catch (const std::bad_alloc&) {
+        return Fail(log, what, name, Error{ENOMEM, std::strerror(ENOMEM)});
+    }
+    for (size_t i = 1; i < map.MapObjects.size(); ++i) {
+        const MapObject& object = map.MapObjects[i];
+        if (object.CellX < 0 || object.CellY < 0 || size_t(object.CellX) >= width || size_t(object.CellY) >= height)
+            continue;
+        map.MapGrid[size_t(object.CellY) * width + size_t(object.CellX)] = KindId(object.KindKey);
+    }
+    Error error;
+    if (!ReplaceFile(mapsDir / (name + ".wrp"), map.MapGrid, error))
+        return Fail(log, what, name, error);
+    return true;
+}
+
+bool LoadMap(MapState& map, Random& random, const Log& log, const std::filesystem::path& mapsDir,
+             const std::string& name) {
+    const char* what = "Ошибка загрузки карты";
+    if (!IsSafeMapName(name)) return Fail(log, what, name, BadNameError());
+    const std::filesystem::path path = mapsDir / (name + ".wrp");
+    uint64_t length = 0;
+    Error error;
+    if (!FileLength(path, length, error)) return Fail(log, what, name, error);
+    if (length == 0) return Fail(log, what, name, EmptyFileError());
+    // The side is the rounded square root, so files a little off square still load.
+    const double side = std::sqrt(double(length)) - 1;
+    if (side > kMaxMapIndex + 1) return Fail(log, what, name, TooLargeError());
+    const int16_t n = static_cast<int16_t>(RoundHalfEven(side));
+    if (n > kMaxMapIndex) return Fail(log, what, name, TooLargeError());
+
+    const size_t cells = size_t(n + 1) * size_t(n + 1);
+    std::vector<uint8_t> grid;
+    if (!ReadFileBytes(path, cells, grid, error)) return Fail(log, what, name, error);
+
+    // Nothing of the old map is touched until the file has been read whole.
+    try {
+        map.MapWidth = n;
+        map.MapHeight = n;
+        map.MapGrid = std::move(grid);
+        map.MapSurface.Resize((n + 1) * kCellSize, (n + 1) * kCellSize);
+        map.SpawnPoints.assign(1, SpawnPoint{});
+        map.Bases.assign(1, Base{});
+        map.MapObjects.assign(1, MapObject{});
+        map.MapObjects.reserve(cells + 1);
+        for (int16_t y = 0; y <= n; ++y) {
+            for (int16_t x = 0; x <= n; ++x) AddMapObject(map, log, x, y, map.MapGrid[size_t(y) * size_t(n + 1) + size_t(x)]);
+        }
+        BuildMapObjectOrder(map, random);
+    } catch (const std::bad_alloc&) {
+        return Fail(log, what, name, Error{ENOMEM, std::strerror(ENOMEM)});
+    }
+    return true;
+}
+
+bool ListFiles(const std::filesystem::path& folder, const std::string& extension, std::vector<std::string>& list) {
+    list.assign(1, std::string());
+    const std::string suffix = "." + extension;
+    std::error_code ec;
+    std::vector<std::string> found;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        const std::string file = it->path().filename().string();
+        if (file.size() <= suffix.size()) continue;
+        if (!EqualNoCase(std::string_view(file).substr(file.size() - suffix.size()), suffix)) continue;
+        std::string stem = file.substr(0, file.size() - suffix.size());
+        if (IsSafeMapName(stem)) found.push_back(std::move(stem));
+    }
+    std::sort(found.begin(), found.end(), LessNoCase);
+    if (found.size() > kMaxListedMaps) found.resize(kMaxListedMaps);
+    list.insert(list.end(), found.begin(), found.end());
+    return true;
+}
+
+void ListMaps(MapState& map, Random& random, const Log& log, const std::filesystem::path& mapsDir) {
+    ListFiles(mapsDir, "wrp", map.MapNames);
+    const size_t last = map.MapNames.size() - 1;
+    if (last == 0) {
+        for (Surface* preview : {&map.Map_Preview_Sel, &map.Map_Preview_Prev, &map.Map_Preview_Next})
+            preview->Resize(kPreviewSize, kPreviewSize);
+        return;
+    }
+    // A map removed since the last listing must not leave the selection dangling.
+    if (map.SelectedMap < 1 || size_t(map.SelectedMap) > last) map.SelectedMap = 1;
+    DrawPreview(map, random, log, mapsDir, map.SelectedMap, map.Map_Preview_Sel);
+    DrawPreview(map, random, log, mapsDir, PreviousMapIndex(map), map.Map_Preview_Prev);
+    DrawPreview(map, random, log, mapsDir, NextMapIndex(map), map.Map_Preview_Next);
+}
+
+int16_t PreviousMapIndex(const MapState& map) {
+    const auto last = static_cast<int16_t>(map.MapNames.size() - 1);
+    return map.SelectedMap < 2 ? last : static_cast<int16_t>(map.SelectedMap - 1);
+}
+
+int16_t NextMapIndex(const MapState& map) {
+    const auto last = static_cast<int16_t>(map.MapNames.size() - 1);
+    return map.SelectedMap >= last ? int16_t(1) : static_cast<int16_t>(map.SelectedMap + 1);
+}
+
+}  // namespace ironfield

@@ -1,0 +1,60 @@
+#include "world/map_lookup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ironfield {
+
+namespace {
+
+// Range-checked in double first, so NaN and huge inputs never reach an int conversion.
+ObjectIndex IndexOfCell(const MapState& map, double cx, double cy) {
+    if (!(cx >= 0 && cy >= 0 && cx < map.CellIndexWidth && cy < map.CellIndexHeight)) return 0;
+    return map.CellIndex[size_t(cy) * size_t(map.CellIndexWidth) + size_t(cx)];
+}
+
+}  // namespace
+
+void BuildCellIndex(MapState& map) {
+    int32_t width = 0, height = 0;
+    for (ObjectIndex index : map.MapObjectOrder) {
+        const MapObject& object = map.MapObjects[size_t(index)];
+        width = std::max<int32_t>(width, object.CellX + 1);
+        height = std::max<int32_t>(height, object.CellY + 1);
+    }
+    map.CellIndexWidth = width;
+    map.CellIndexHeight = height;
+    map.CellIndex.assign(size_t(width) * size_t(height), 0);
+    // Backwards, so that the object met first in the order is the one that stays.
+    for (auto it = map.MapObjectOrder.rbegin(); it != map.MapObjectOrder.rend(); ++it) {
+        const MapObject& object = map.MapObjects[size_t(*it)];
+        if (object.CellX < 0 || object.CellY < 0) continue;
+        map.CellIndex[size_t(object.CellY) * size_t(width) + size_t(object.CellX)] = *it;
+    }
+}
+
+ObjectIndex ObjectAtCell(const MapState& map, float screenX, float screenY) {
+    const double cx = std::floor((screenX + map.CameraX) / float(kCellSize));
+    const double cy = std::floor((screenY + map.CameraY) / float(kCellSize));
+    const ObjectIndex found = IndexOfCell(map, cx, cy);
+    return found == 0 ? -1 : found;
+}
+
+bool ObjectUnderMouse(MapState& map, int32_t mouseX, int32_t mouseY) {
+    if (!(mouseX > 0 && mouseX < 1190 && mouseY > 0 && mouseY < 800)) return false;
+    const double cx = std::floor((map.CameraX + float(mouseX)) / float(kCellSize));
+    const double cy = std::floor((map.CameraY + float(mouseY)) / float(kCellSize));
+    const ObjectIndex found = IndexOfCell(map, cx, cy);
+    map.SelectedObject = found;
+    return found != 0;
+}
+
+ObjectIndex ObjectAtPoint(const MapState& map, float x, float y) {
+    // The cell whose left edge is strictly left of the point and whose right edge is
+    // not: X < x <= X + 25. Cell edges are whole numbers, exact in a float.
+    const double cx = std::ceil(double(x) / kCellSize) - 1;
+    const double cy = std::ceil(double(y) / kCellSize) - 1;
+    return IndexOfCell(map, cx, cy);
+}
+
+}  // namespace ironfield

@@ -1,0 +1,111 @@
+#include "world/map_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/numeric.h"
+#include "render/draw.h"
+#include "render/raster.h"
+#include "world/map_kinds.h"
+#include "world/map_lookup.h"
+
+namespace ironfield {
+
+namespace {
+
+constexpr Color kWhite = Rgb(255, 255, 255);
+constexpr Color kCyan = Rgb(0, 255, 255);
+constexpr Color kBeyondMap = Rgb(0, 0, 0);
+
+void DrawCell(Surface& surface, const Resources& resources, const MapObject& object) {
+    if (!object.Active) return;
+    const Surface* texture = TextureOf(resources, object.Texture);
+    if (!texture) return;
+    const int x = object.CellX * kCellSize;
+    const int y = object.CellY * kCellSize;
+    CopyRect(surface, x, y, kCellSize, kCellSize, *texture, 0, 0);
+    const int stage = object.DamageStage;
+    if (stage > 0 && size_t(stage) < resources.TextureCrash.size() && !resources.TextureCrash[size_t(stage)].Empty())
+        AndRect(surface, x, y, kCellSize, kCellSize, resources.TextureCrash[size_t(stage)], 0, 0);
+}
+
+// The camera rounded to a pixel; wild values are pinned far outside the map first.
+int CameraPixel(float camera) {
+    if (!std::isfinite(camera)) return 0;
+    return RoundHalfEven(std::clamp(double(camera), -1e6, 1e6));
+}
+
+}  // namespace
+
+void BuildMapSurface(MapState& map, const Resources& resources) {
+    for (size_t i = 1; i < map.MapObjects.size(); ++i) DrawCell(map.MapSurface, resources, map.MapObjects[i]);
+}
+
+void RedrawCell(MapState& map, const Resources& resources, ObjectIndex index) {
+    if (index < 1 || size_t(index) >= map.MapObjects.size()) return;
+    DrawCell(map.MapSurface, resources, map.MapObjects[size_t(index)]);
+}
+
+void DrawMapView(const MapState& map, Surface& backBuffer) {
+    const int cameraX = CameraPixel(map.CameraX);
+    const int cameraY = CameraPixel(map.CameraY);
+    // The part of the back buffer that shows map pixels.
+    const int left = std::clamp(-cameraX, 0, backBuffer.width);
+    const int top = std::clamp(-cameraY, 0, backBuffer.height);
+    const int right = std::clamp(map.MapSurface.width - cameraX, left, backBuffer.width);
+    const int bottom = std::clamp(map.MapSurface.height - cameraY, top, backBuffer.height);
+    CopyRect(backBuffer, left, top, right - left, bottom - top, map.MapSurface, left + cameraX, top + cameraY);
+    FillRect(backBuffer, 0, 0, backBuffer.width, top, kBeyondMap);
+    FillRect(backBuffer, 0, bottom, backBuffer.width, backBuffer.height, kBeyondMap);
+    FillRect(backBuffer, 0, top, left, bottom, kBeyondMap);
+    FillRect(backBuffer, right, top, backBuffer.width, bottom, kBeyondMap);
+}
+
+void DrawBaseRings(MapState& map) {
+    for (size_t i = 1; i < map.Bases.size(); ++i) {
+        const Base& base = map.Bases[i];
+        if (base.CaptureLimit <= 0) continue;
+        DrawCircle(map.MapSurface, float(base.CellX * kCellSize + 12), float(base.CellY * kCellSize + 12), 250, kWhite,
+                   5);
+    }
+}
+
+void DrawObjectHighlight(MapState& map, Surface& backBuffer, int32_t mouseX, int32_t mouseY, bool brushHasTexture) {
+    if (!ObjectUnderMouse(map, mouseX, mouseY) || !brushHasTexture) return;
+    const MapObject& object = map.MapObjects[size_t(map.SelectedObject)];
+    const float x = float(object.CellX * kCellSize) - map.CameraX;
+    const float y = float(object.CellY * kCellSize) - map.CameraY;
+    DrawBox(backBuffer, x, y, 24, 24, kCyan, 1, false);
+    DrawLine(backBuffer, x, y + 24, x + 24, y, kCyan);
+    DrawLine(backBuffer, x, y, x + 24, y + 24, kCyan);
+}
+
+void DrawWaypoints(MapState& map, const BotState& bots, Surface& backBuffer, TextCache& text) {
+    const auto& points = bots.BotWaypoints;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const BotWaypoint& point = points[i];
+        const float cellX = float(point.CellX * kCellSize);
+        const float cellY = float(point.CellY * kCellSize);
+        DrawText(text, backBuffer, std::to_string(i) + "/" + std::to_string(point.Route), cellX - map.CameraX,
+                 cellY - 18 - map.CameraY, kWhite, -1, 12, "Console", true);
+
+        const float centreX = cellX + 12;
+        const float centreY = cellY + 12;
+        const Color frame = point.Targeted ? kWhite : kCyan;
+        const Color hull = point.Targeted ? Rgb(255, 255, 128) : Rgb(255, 255, 0);
+        const Color turret = point.Targeted ? Rgb(255, 128, 128) : Rgb(255, 0, 0);
+        DrawBox(map.MapSurface, cellX, cellY, kCellSize, kCellSize, frame, 1, false);
+        DrawLine(map.MapSurface, centreX, centreY, centreX + 25 * std::sin(point.HullAngle),
+                 centreY + 25 * std::cos(point.HullAngle), hull);
+        DrawLine(map.MapSurface, centreX, centreY, centreX + 25 * std::sin(point.TurretAngle),
+                 centreY + 25 * std::cos(point.TurretAngle), turret);
+        if (i > 1) {
+            const BotWaypoint& previous = points[i - 1];
+            DrawLine(map.MapSurface, float(previous.CellX * kCellSize + 12), float(previous.CellY * kCellSize + 12),
+                     centreX, centreY, Rgb(128, 128, 128));
+        }
+    }
+}
+
+}  // namespace ironfield

@@ -1,0 +1,37 @@
+#pragma once
+// The map is rendered once into MapSurface; each frame copies the visible part of
+// it to the back buffer, and a changed cell is redrawn alone.
+#include <cstdint>
+
+#include "bots/waypoints.h"
+#include "platform/surface.h"
+#include "render/text.h"
+#include "world/map_model.h"
+#include "world/resources.h"
+
+namespace ironfield {
+
+// Draws every cell in index order. The surface is not cleared: every cell has an object.
+void BuildMapSurface(MapState& map, const Resources& resources);
+
+// Draws one cell: its texture, darkened by its damage overlay. A cell whose object is
+// inactive or has no texture keeps its old pixels.
+void RedrawCell(MapState& map, const Resources& resources, ObjectIndex index);
+
+// Copies the view at the camera (rounded, ties to even) to the back buffer's top-left;
+// what lies beyond the map's edges is black.
+void DrawMapView(const MapState& map, Surface& backBuffer);
+
+// A white ring of radius 250 around every base still to be captured, into MapSurface,
+// where it stays until the surface is rebuilt.
+void DrawBaseRings(MapState& map);
+
+// The editor's cyan crossed square over the object under the mouse, once a palette
+// kind has been picked (`brushHasTexture`). Refreshes SelectedObject.
+void DrawObjectHighlight(MapState& map, Surface& backBuffer, int32_t mouseX, int32_t mouseY, bool brushHasTexture);
+
+// Route point labels "index/route" on the back buffer; markers, heading lines and the
+// grey links between consecutive points into MapSurface.
+void DrawWaypoints(MapState& map, const BotState& bots, Surface& backBuffer, TextCache& text);
+
+}  // namespace ironfield
