@@ -1,1 +1,72 @@
-int main() { return 0; }
+// The command line, then the game.
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+#include "shell/game.h"
+#include "shell/startup.h"
+
+namespace {
+
+void PrintHelp() {
+    std::puts(
+        "Использование: ironfield [--dir ПАПКА] [--headless] [--script ФАЙЛ] [--help]\n"
+        "  --dir ПАПКА     папка игры (images/, sounds/, maps/, options.set, log.txt);\n"
+        "                  по умолчанию папка исполняемого файла\n"
+        "  --headless      без окна и звука, на виртуальных часах\n"
+        "  --script ФАЙЛ   ввод из файла сценария\n"
+        "  --help          эта справка");
+}
+
+std::filesystem::path ExecutableFolder(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0, ec);
+    return exe.parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Numbers on screen use the player's decimal separator.
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "");
+
+    ironfield::PlatformOptions options;
+    std::filesystem::path dir = ExecutableFolder(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            PrintHelp();
+            return 0;
+        } else if (std::strcmp(arg, "--headless") == 0) {
+            options.headless = true;
+        } else if (std::strcmp(arg, "--dir") == 0 && i + 1 < argc) {
+            dir = argv[++i];
+        } else if (std::strcmp(arg, "--script") == 0 && i + 1 < argc) {
+            options.scriptPath = argv[++i];
+        } else {
+            std::fprintf(stderr, "ironfield: неизвестный параметр %s (см. --help)\n", arg);
+            return 2;
+        }
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        std::fprintf(stderr, "ironfield: папка игры не найдена: %s\n", dir.c_str());
+        return 1;
+    }
+
+    std::string error;
+    std::unique_ptr<ironfield::Platform> platform = ironfield::CreatePlatform(options, error);
+    if (!platform) {
+        std::fprintf(stderr, "ironfield: %s\n", error.c_str());
+        return 1;
+    }
+    auto game = std::make_unique<ironfield::Game>(*platform);
+    game->dir = std::filesystem::absolute(dir);
+    return ironfield::RunGame(*game);
+}

@@ -18,6 +18,7 @@
 #include "shell/options.h"
 #include "tanks/tank.h"
 #include "world/map_model.h"
+#include "world/participants.h"
 #include "world/resources.h"
 
 namespace ironfield {
@@ -96,6 +97,7 @@ struct Game {
     MapState map;
     BotState bots;
     TankState tanks;
+    BattleState battle;
     Menu menu;
     Notice notice;
     int32_t ScreenState = ScreenLoading;

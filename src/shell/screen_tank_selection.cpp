@@ -1,0 +1,55 @@
+#include "shell/controls_builder.h"
+#include "shell/game.h"
+#include "shell/input.h"
+#include "shell/menu_handlers.h"
+#include "shell/pacing.h"
+#include "shell/screen_draw.h"
+#include "shell/screens.h"
+#include "tanks/catalogue.h"
+#include "tanks/tank_preview.h"
+
+namespace ironfield {
+
+constexpr int16_t kLastTankType = 5;
+
+void BuildTankSelection(Game& game) {
+    game.display.PresentAlpha = 255;
+    PickBackground(game);
+    game.tanks.SelectedTankType = 1;
+    FillTankTypes(game.tanks, game.pacing.TickRate);
+    ClearControls(game);
+    AddControl(game, "В бой!", 480, 800, 480, 40, KindPlainButton, ScreenMapSelection);
+    AddControl(game, "Меню", 480, 850, 480, 40, KindPlainButton, ScreenMainMenu);
+    AddControl(game, "<", 480, 700, 40, 40, KindAction);
+    AddControl(game, ">", 920, 700, 40, 40, KindAction);
+}
+
+// "<" moves forward through the catalogue and ">" backward.
+void TankSelectionAction(Game& game, int index) {
+    int16_t& selected = game.tanks.SelectedTankType;
+    if (index == 3) {
+        selected = (selected >= kLastTankType) ? int16_t(1) : int16_t(selected + 1);
+    } else if (index == 4) {
+        selected = (selected < 2) ? kLastTankType : int16_t(selected - 1);
+    }
+}
+
+void RunTankSelectionLoop(Game& game) {
+    BuildTankSelection(game);
+    game.pacing.WorldTicks = 0;
+    game.pacing.UpdateSteps = 0;
+    while (game.ScreenState == ScreenTankSelection) {
+        WaitFrame(game);
+        if (game.pacing.TickDue) game.pacing.WorldTicks += 1;
+        UpdateMouse(game);
+        PlayerControlStep(game);
+        HoverStep(game);
+        DrawScreenBackground(game);
+        DrawControls(game);
+        DrawTankPreview(game.display.BackBuffer, game.tanks);
+        DrawTankInfo(game.text, game.display.BackBuffer, game.tanks);
+        PresentFrame(game);
+    }
+}
+
+}  // namespace ironfield
