@@ -25,6 +25,7 @@ struct TextCache {
     // Counters for tests and benchmarks.
     uint64_t prints = 0;      // strings stamped onto a surface
     uint64_t rasterised = 0;  // strings the platform had to render
+    std::string key;          // reused for lookups so a cache hit allocates nothing
 };
 
 // One print of the text with its top-left at (x, y); only the glyphs are painted.
