@@ -12,9 +12,15 @@ namespace ironfield {
 // Rectangle from (x, y) to (x + width, y + height), filled or outlined with the line width.
 void DrawBox(Surface& target, float x, float y, float width, float height, Color color, int lineWidth, bool filled);
 
+// Left edge of a button caption: centred by the width estimate length x size / 1.5.
+float ButtonCaptionX(std::string_view caption, int16_t fontSize, float x, float w);
+
 // Framed button with its caption centred by the estimate length x size / 1.5, in "Fixedsys".
 void DrawButton(TextCache& text, Surface& target, std::string_view caption, int16_t fontSize, float x, float y, float w,
                 float h, Color fill, Color textColor, Color frame, bool noFill);
+
+// Whether a text box of width w shows its text: w > length x size x 0.67.
+bool TextBoxFits(std::string_view content, int16_t fontSize, float w);
 
 // Framed field with outlined text, drawn only when the estimate length x size x 0.67 fits.
 void DrawTextBox(TextCache& text, Surface& target, std::string_view content, int16_t fontSize, float x, float y,
