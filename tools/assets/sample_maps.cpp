@@ -1,0 +1,331 @@
+#include "sample_maps.h"
+
+#include <cmath>
+#include <queue>
+#include <stdexcept>
+
+#include "base/random.h"
+
+namespace ironfield::assets {
+
+namespace {
+
+enum Kind : uint8_t {
+    kWall = 1, kBrick = 2, kWood = 3, kGrass = 4, kDirt = 5, kWater = 7, kRoad = 8, kBush = 9,
+    kField = 11, kGreenFlag = 12, kRedFlag = 13, kBags = 14, kBarrels = 15, kBase = 16,
+    kDirtGrassFirst = 17, kDirtTufts = 21, kWaterDirtFirst = 22,
+};
+
+bool IsWater(uint8_t k) { return k == kWater || (k >= kWaterDirtFirst && k < kWaterDirtFirst + 4); }
+// Kinds whose textures stand on grass.
+bool OnGrass(uint8_t k) { return k == kGrass || k == kBush || k == kField || k == kGreenFlag || k == kRedFlag || k == kBags; }
+bool BlocksTanks(uint8_t k) {
+    return k == kWall || k == kBrick || k == kWood || k == kBush || k == 10 || k == kBags || k == kBarrels;
+}
+
+// The four sides in the order of the transition kinds: top, right, bottom, left.
+constexpr int kSideX[4] = {0, 1, 0, -1};
+constexpr int kSideY[4] = {-1, 0, 1, 0};
+
+class Builder {
+public:
+    Builder(std::string name, int n, uint32_t seed) : random_(seed) {
+        map_.name = std::move(name);
+        map_.n = n;
+        map_.cells.assign(size_t(n + 1) * size_t(n + 1), kGrass);
+    }
+
+    int N() const { return map_.n; }
+    uint8_t At(int x, int y) const { return map_.At(x, y); }
+
+    // Paints a cell and its mirror image through the centre; a flag turns
+    // into the other team's flag in the mirror. The border stays for walls.
+    void Set(int x, int y, uint8_t kind) {
+        int n = map_.n;
+        if (x < 1 || y < 1 || x > n - 1 || y > n - 1) return;
+        uint8_t mirrored = kind == kGreenFlag ? uint8_t(kRedFlag) : kind == kRedFlag ? uint8_t(kGreenFlag) : kind;
+        Cell(x, y) = kind;
+        Cell(n - x, n - y) = mirrored;
+    }
+
+    void Rect(int x0, int y0, int x1, int y1, uint8_t kind) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) Set(x, y, kind);
+    }
+
+    // A rectangle's outline, with a doorway in the middle of its bottom side.
+    void Ruin(int x0, int y0, int x1, int y1, uint8_t kind) {
+        for (int x = x0; x <= x1; ++x) {
+            Set(x, y0, kind);
+            if (std::abs(2 * x - x0 - x1) > 2) Set(x, y1, kind);
+        }
+        for (int y = y0; y <= y1; ++y) {
+            Set(x0, y, kind);
+            Set(x1, y, kind);
+        }
+    }
+
+    void Disc(float cx, float cy, float r, uint8_t kind) {
+        for (int y = int(cy - r) - 1; y <= int(cy + r) + 1; ++y)
+            for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x)
+                if (std::hypot(float(x) - cx, float(y) - cy) <= r) Set(x, y, kind);
+    }
+
+    // A straight stroke `half` cells either side of the line a-b.
+    void Stroke(float ax, float ay, float bx, float by, float half, uint8_t kind) {
+        int steps = int(std::ceil(std::max(std::fabs(bx - ax), std::fabs(by - ay)))) * 2 + 1;
+        for (int i = 0; i <= steps; ++i) {
+            float t = float(i) / float(steps);
+            float x = ax + (bx - ax) * t, y = ay + (by - ay) * t;
+            Rect(int(std::lround(x - half)), int(std::lround(y - half)), int(std::lround(x + half)), int(std::lround(y + half)), kind);
+        }
+    }
+
+    // Bushes thrown around a centre, thinning out towards the edge.
+    void Grove(float cx, float cy, float r, float density) {
+        for (int y = int(cy - r); y <= int(cy + r); ++y)
+            for (int x = int(cx - r); x <= int(cx + r); ++x) {
+                float d = std::hypot(float(x) - cx, float(y) - cy) / r;
+                if (d < 1 && random_.Next() < density * (1.2f - d) && At(x, y) == kGrass) Set(x, y, kBush);
+            }
+    }
+
+    // `count` single objects dropped on grass or dirt inside a rectangle.
+    void Scatter(int x0, int y0, int x1, int y1, int count, uint8_t kind) {
+        for (int i = 0; i < count; ++i) {
+            int x = x0 + int(random_.Next() * float(x1 - x0 + 1));
+            int y = y0 + int(random_.Next() * float(y1 - y0 + 1));
+            if (At(x, y) == kGrass || At(x, y) == kDirt) Set(x, y, kind);
+        }
+    }
+
+    float Next() { return random_.Next(); }
+
+    // Banks around water, ground transitions, the wall border; then checks
+    // that the map can be played.
+    SampleMap Finish() {
+        int n = map_.n;
+        // Water is edged by dirt, never straight by grass.
+        std::vector<uint8_t> before = map_.cells;
+        for (int y = 1; y < n; ++y)
+            for (int x = 1; x < n; ++x)
+                if (OnGrass(before[Index(x, y)]) && NearWater(before, x, y)) Cell(x, y) = kDirt;
+        before = map_.cells;
+        for (int y = 1; y < n; ++y) {
+            for (int x = 1; x < n; ++x) {
+                uint8_t k = before[Index(x, y)];
+                if (k == kDirt) Cell(x, y) = DirtTransition(before, x, y);
+                if (k == kWater) Cell(x, y) = WaterTransition(before, x, y);
+            }
+        }
+        for (int i = 0; i <= n; ++i) Cell(i, 0) = Cell(i, n) = Cell(0, i) = Cell(n, i) = kWall;
+        if (!FlagsAndBasesConnected(map_)) throw std::logic_error("sample map " + map_.name + " has unreachable flags or bases");
+        return map_;
+    }
+
+private:
+    size_t Index(int x, int y) const { return size_t(y) * size_t(map_.n + 1) + size_t(x); }
+    uint8_t& Cell(int x, int y) { return map_.cells[Index(x, y)]; }
+
+    bool NearWater(const std::vector<uint8_t>& c, int x, int y) const {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (IsWater(c[Index(x + dx, y + dy)])) return true;
+        return false;
+    }
+
+    // Dirt with grass on one side shows that edge; on several sides, tufts.
+    uint8_t DirtTransition(const std::vector<uint8_t>& c, int x, int y) const {
+        int sides = 0, side = 0;
+        for (int s = 0; s < 4; ++s)
+            if (OnGrass(c[Index(x + kSideX[s], y + kSideY[s])])) { ++sides; side = s; }
+        if (sides == 0) return kDirt;
+        return sides == 1 ? uint8_t(kDirtGrassFirst + side) : uint8_t(kDirtTufts);
+    }
+
+    // Water beside land shows a bank on the first land side.
+    uint8_t WaterTransition(const std::vector<uint8_t>& c, int x, int y) const {
+        for (int s = 0; s < 4; ++s) {
+            uint8_t k = c[Index(x + kSideX[s], y + kSideY[s])];
+            if (!IsWater(k) && k != kWall) return uint8_t(kWaterDirtFirst + s);
+        }
+        return kWater;
+    }
+
+    SampleMap map_;
+    Random random_;
+};
+
+void Flags(Builder& b, std::initializer_list<std::pair<int, int>> cells) {
+    for (auto [x, y] : cells) b.Set(x, y, kGreenFlag);
+}
+
+// Open country: fields, a pond, copses and a crossroads with the base.
+SampleMap Field() {
+    Builder b("Поле", 60, 1001);
+    b.Rect(4, 4, 15, 11, kField);
+    b.Rect(38, 4, 50, 10, kField);
+    b.Rect(20, 48, 28, 55, kField);
+    b.Stroke(1, 22, 15, 22, 1, kRoad);
+    b.Stroke(15, 22, 25, 30, 1, kRoad);
+    b.Stroke(25, 30, 30, 30, 1, kRoad);
+    b.Stroke(24, 1, 27, 14, 1, kRoad);
+    b.Stroke(27, 14, 30, 30, 1, kRoad);
+    b.Disc(17, 42, 3.5f, kWater);
+    b.Grove(9, 40, 5, 0.7f);
+    b.Grove(34, 18, 4, 0.6f);
+    b.Grove(50, 22, 4, 0.6f);
+    b.Rect(27, 27, 33, 33, kDirt);
+    b.Stroke(25, 25, 27, 25, 0, kBags);
+    b.Stroke(25, 25, 25, 27, 0, kBags);
+    b.Ruin(42, 44, 48, 49, kBrick);
+    b.Rect(10, 15, 12, 16, kWood);
+    b.Scatter(26, 26, 34, 34, 4, kBarrels);
+    b.Stroke(8, 26, 8, 28, 0, kBags);
+    b.Rect(2, 25, 6, 35, kGrass);
+    Flags(b, {{4, 26}, {4, 30}, {4, 34}, {6, 28}});
+    b.Set(30, 30, kBase);
+    return b.Finish();
+}
+
+// A winding river with three crossings, villages on either bank, two bases.
+SampleMap River() {
+    Builder b("Река", 100, 2002);
+    for (int y = 1; y < 100; ++y) {
+        float cx = 50 + 6 * std::sin(6.28318f * (float(y) - 50) / 50);
+        for (int x = int(cx) - 4; x <= int(cx) + 4; ++x)
+            if (std::fabs(float(x) - cx) <= 2.6f) b.Set(x, y, kWater);
+    }
+    b.Rect(22, 4, 36, 12, kField);
+    b.Rect(3, 62, 12, 74, kField);
+    b.Disc(34, 84, 4, kWater);
+    b.Stroke(1, 20, 99, 20, 1, kRoad);
+    b.Stroke(1, 50, 99, 50, 1, kRoad);
+    b.Stroke(15, 1, 15, 99, 1, kRoad);
+    b.Grove(30, 34, 7, 0.6f);
+    b.Grove(24, 68, 6, 0.6f);
+    b.Grove(40, 92, 5, 0.5f);
+    // A village at the western crossroads.
+    b.Rect(18, 14, 22, 17, kBrick);
+    b.Rect(18, 23, 21, 26, kWood);
+    b.Rect(9, 23, 12, 26, kBrick);
+    b.Rect(9, 13, 11, 16, kWood);
+    b.Scatter(17, 12, 24, 18, 3, kBarrels);
+    b.Ruin(24, 40, 30, 45, kBrick);
+    // The western base, dug in behind sandbags.
+    b.Rect(28, 54, 33, 58, kDirt);
+    b.Stroke(27, 53, 34, 53, 0, kBags);
+    b.Stroke(35, 54, 35, 57, 0, kBags);
+    b.Set(30, 56, kBase);
+    b.Scatter(26, 52, 36, 60, 3, kBarrels);
+    Flags(b, {{5, 40}, {5, 45}, {5, 55}, {5, 60}});
+    return b.Finish();
+}
+
+// A town of blocks and streets around a central square.
+SampleMap Town() {
+    Builder b("Город", 150, 3003);
+    const int lines[] = {15, 45, 75, 105, 135};
+    for (int v : lines) {
+        b.Stroke(float(v), 1, float(v), 149, 1, kRoad);
+        b.Stroke(1, float(v), 149, float(v), 1, kRoad);
+    }
+    // Blocks lie between the streets; each block and its mirror get the same
+    // treatment, so only the first half of them is planned.
+    const int starts[] = {1, 17, 47, 77, 107, 137};
+    const int ends[] = {13, 43, 73, 103, 133, 149};
+    for (int index = 0; index < 18; ++index) {
+        int i = index % 6, j = index / 6;
+        int x0 = starts[i], x1 = ends[i], y0 = starts[j], y1 = ends[j];
+        if (i == 5 && j == 0) continue;  // the flags' corners stay open ground
+        float pick = b.Next();
+        if (pick < 0.2f) {
+            // A park with a pond.
+            b.Disc(float(x0 + x1) / 2, float(y0 + y1) / 2, float(x1 - x0) / 6, kWater);
+            b.Grove(float(x0 + x1) / 2, float(y0 + y1) / 2, float(x1 - x0) / 2, 0.35f);
+            continue;
+        }
+        if (pick < 0.3f) {
+            // A yard: packed dirt, sandbag emplacements and fuel barrels.
+            b.Rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, kDirt);
+            b.Stroke(float(x0 + 4), float(y0 + 4), float(x0 + 9), float(y0 + 4), 0, kBags);
+            b.Scatter(x0 + 2, y0 + 2, x1 - 2, y1 - 2, 8, kBarrels);
+            continue;
+        }
+        // Houses on lots of about nine cells, gaps of three between them.
+        for (int ly = y0 + 2; ly + 5 <= y1 - 1; ly += 9) {
+            for (int lx = x0 + 2; lx + 5 <= x1 - 1; lx += 9) {
+                float lot = b.Next();
+                int w = 4 + int(b.Next() * 3), h = 4 + int(b.Next() * 3);
+                if (lot < 0.55f) b.Rect(lx, ly, lx + w - 1, ly + h - 1, kBrick);
+                else if (lot < 0.8f) b.Rect(lx, ly, lx + w - 2, ly + h - 2, kWood);
+                else if (lot < 0.9f) b.Ruin(lx, ly, lx + w, ly + h, kBrick);
+                else b.Scatter(lx, ly, lx + w, ly + h, 4, kBarrels);
+            }
+        }
+    }
+    // The central square with the base and a broken ring of sandbags.
+    b.Rect(66, 66, 84, 84, kRoad);
+    b.Set(75, 75, kBase);
+    for (int a = 0; a < 24; ++a) {
+        if (a % 6 < 2) continue;  // gaps in the ring
+        float angle = 6.28318f * float(a) / 24;
+        b.Set(75 + int(std::lround(6 * std::sin(angle))), 75 + int(std::lround(6 * std::cos(angle))), kBags);
+    }
+    Flags(b, {{4, 140}, {9, 140}, {4, 145}, {9, 145}});
+    return b.Finish();
+}
+
+}  // namespace
+
+std::vector<SampleMap> MakeSampleMaps() { return {Field(), River(), Town()}; }
+
+bool FlagsAndBasesConnected(const SampleMap& map) {
+    const int n = map.n;
+    // A footprint at (x, y) covers cells x..x+1, y..y+1.
+    auto fits = [&](int x, int y) {
+        if (x < 0 || y < 0 || x + 1 > n || y + 1 > n) return false;
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                if (BlocksTanks(map.At(x + dx, y + dy))) return false;
+        return true;
+    };
+    std::vector<char> reached(size_t(n + 1) * size_t(n + 1), 0);
+    std::queue<std::pair<int, int>> open;
+    std::vector<std::pair<int, int>> targets;
+    for (int y = 0; y <= n; ++y)
+        for (int x = 0; x <= n; ++x) {
+            uint8_t k = map.At(x, y);
+            if (k == kGreenFlag || k == kRedFlag || k == kBase) targets.push_back({x, y});
+        }
+    int start = -1;
+    for (size_t i = 0; i < targets.size() && start < 0; ++i)
+        if (map.At(targets[i].first, targets[i].second) == kGreenFlag) start = int(i);
+    if (start < 0) return false;
+    auto push = [&](int x, int y) {
+        if (!fits(x, y) || reached[size_t(y) * size_t(n + 1) + size_t(x)]) return;
+        reached[size_t(y) * size_t(n + 1) + size_t(x)] = 1;
+        open.push({x, y});
+    };
+    auto [sx, sy] = targets[size_t(start)];
+    for (int dy = -1; dy <= 0; ++dy)
+        for (int dx = -1; dx <= 0; ++dx) push(sx + dx, sy + dy);
+    while (!open.empty()) {
+        auto [x, y] = open.front();
+        open.pop();
+        for (int s = 0; s < 4; ++s) push(x + kSideX[s], y + kSideY[s]);
+    }
+    auto covered = [&](int x, int y) {
+        for (int dy = -1; dy <= 0; ++dy)
+            for (int dx = -1; dx <= 0; ++dx) {
+                int fx = x + dx, fy = y + dy;
+                if (fx >= 0 && fy >= 0 && reached[size_t(fy) * size_t(n + 1) + size_t(fx)]) return true;
+            }
+        return false;
+    };
+    for (auto [x, y] : targets)
+        if (!covered(x, y)) return false;
+    return true;
+}
+
+}  // namespace ironfield::assets
