@@ -8,9 +8,28 @@ namespace ironfield {
 
 namespace {
 
-// A plain loop over whole rows so that the compiler vectorises it.
-void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, size_t n, uint32_t a) {
-    for (size_t i = 0; i < n; ++i) d[i] = BlendPixel(d[i], s[i], a);
+// Where the machine may have wider vector units, the loop is compiled for them
+// too and the best copy picked at load time.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define IRONFIELD_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define IRONFIELD_WIDE_VECTORS
+#endif
+
+// Byte by byte in 16-bit arithmetic (the unused top byte stays 0): this form
+// vectorises into native 16-bit multiplies, several times faster than 32-bit
+// lanes. (x + 128 + ((x + 128) >> 8)) >> 8 is x / 255 rounded, exactly.
+IRONFIELD_WIDE_VECTORS
+void BlendBytes(uint8_t* __restrict d, const uint8_t* __restrict s, size_t n, uint32_t a) {
+    const auto wa = uint16_t(a), wb = uint16_t(255 - a);
+    for (size_t i = 0; i < n; ++i) {
+        auto x = uint16_t(s[i] * wa + d[i] * wb + 128);
+        d[i] = uint8_t((x + (x >> 8)) >> 8);
+    }
+}
+
+void BlendRow(uint32_t* d, const uint32_t* s, size_t n, uint32_t a) {
+    BlendBytes(reinterpret_cast<uint8_t*>(d), reinterpret_cast<const uint8_t*>(s), n * 4, a);
 }
 
 }  // namespace
