@@ -1,6 +1,7 @@
 #include "platform/sdl_platform.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/back_buffer.h"
 #include "platform/image_files.h"
@@ -49,6 +50,17 @@ bool Translate(const SDL_Event& e, PlatformEvent& event) {
     }
 }
 
+// SDL falls back to drivers without any screen when no display is reachable; a
+// window there would be invisible, so they count only when asked for by name
+// (SDL_VIDEODRIVER=dummy is how unattended runs use the real window code).
+bool VisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return true;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked && std::strstr(asked, driver) != nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
@@ -58,13 +70,16 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
 }
 
 bool SdlPlatform::Start(std::string& error) {
-    // The back buffer is mostly shrunk onto the window; filtering keeps thin lines and text legible.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open the game window on: ") + SDL_GetError();
         return false;
     }
     videoStarted_ = true;
+    if (!VisibleDriver()) {
+        error = std::string("no display to open the game window on (SDL found only its \"") +
+                SDL_GetCurrentVideoDriver() + "\" video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
+        return false;
+    }
     SDL_Rect usable{0, 0, kBackBufferWidth, kBackBufferHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         SDL_DisplayMode mode;
@@ -83,6 +98,12 @@ bool SdlPlatform::Start(std::string& error) {
         error = std::string("the game window cannot be drawn on: ") + SDL_GetError();
         return false;
     }
+    // The back buffer is mostly shrunk onto the window: filtering keeps thin lines and
+    // text legible where the graphics card does it for free; the software renderer
+    // copies nearest pixels to keep presenting cheap.
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    scaleMode_ = software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     if (!EnsureTexture(kBackBufferWidth, kBackBufferHeight)) {
         error = std::string("the game window cannot be drawn on: ") + SDL_GetError();
         return false;
@@ -105,6 +126,7 @@ bool SdlPlatform::EnsureTexture(int width, int height) {
     if (texture_ && width == textureWidth_ && height == textureHeight_) return true;
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (texture_) SDL_SetTextureScaleMode(texture_, scaleMode_);
     textureWidth_ = texture_ ? width : 0;
     textureHeight_ = texture_ ? height : 0;
     return texture_ != nullptr;

@@ -47,6 +47,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
+    SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
     std::unique_ptr<SoundMixer> sound_;
     std::unique_ptr<ScriptRunner> script_;
     std::vector<std::string> shots_;  // reused each frame
