@@ -1,7 +1,5 @@
 #include "platform/headless_platform.h"
 
-#include <cstdio>
-
 #include "platform/font_cache.h"
 #include "platform/image_files.h"
 #include "platform/script.h"
@@ -42,11 +40,7 @@ void HeadlessPlatform::CursorPosition(int& x, int& y) {
 void HeadlessPlatform::Present(const Surface& shown, const Surface& backBuffer) {
     ++framesPresented;
     lastShown = shown;
-    if (!script_) return;
-    script_->FramePresented(shots_);
-    for (const std::string& file : shots_)
-        if (!SavePngFile(backBuffer, file)) std::fprintf(stderr, "Ironfield: cannot write shot %s\n", file.c_str());
-    shots_.clear();
+    if (script_) script_->FramePresented(backBuffer);
 }
 
 bool HeadlessPlatform::LoadImage(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) {

@@ -47,7 +47,6 @@ public:
 private:
     std::unique_ptr<ScriptRunner> script_;
     std::unique_ptr<FontCache> fonts_;
-    std::vector<std::string> shots_;  // reused each frame
 };
 
 }  // namespace ironfield

@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "base/numeric.h"
+#include "platform/image_files.h"
 
 namespace ironfield {
 
@@ -217,8 +219,9 @@ bool ScriptRunner::NextEvent(PlatformEvent& event) {
     return false;
 }
 
-void ScriptRunner::FramePresented(std::vector<std::string>& shots) {
-    shots.swap(pendingShots_);
+void ScriptRunner::FramePresented(const Surface& backBuffer) {
+    for (const std::string& file : pendingShots_)
+        if (!SavePngFile(backBuffer, file)) std::fprintf(stderr, "Ironfield: cannot write shot %s\n", file.c_str());
     pendingShots_.clear();
     if (framesToWait_ > 0) --framesToWait_;
 }

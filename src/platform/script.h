@@ -50,9 +50,9 @@ public:
     // Whether NextEvent has something to do now (the platform must not sleep then).
     bool Ready() const;
 
-    // Called after each presented frame: counts down a running wait and hands over
-    // the shots that the frame's pump asked for.
-    void FramePresented(std::vector<std::string>& shots);
+    // Called after each presented frame: writes the shots that the frame's pump asked
+    // for (a failure is reported on stderr) and counts down a running wait.
+    void FramePresented(const Surface& backBuffer);
 
     // Once the script has moved the mouse it owns the cursor; this is its position
     // in window pixels for a window of the given size (back buffer 1440 x 900).

@@ -1,6 +1,5 @@
 #include "platform/sdl_platform.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "platform/back_buffer.h"
@@ -169,11 +168,7 @@ void SdlPlatform::Present(const Surface& shown, const Surface& backBuffer) {
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
     }
-    if (!script_) return;
-    script_->FramePresented(shots_);
-    for (const std::string& file : shots_)
-        if (!SavePngFile(backBuffer, file)) std::fprintf(stderr, "Ironfield: cannot write shot %s\n", file.c_str());
-    shots_.clear();
+    if (script_) script_->FramePresented(backBuffer);
 }
 
 bool SdlPlatform::LoadImage(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) {

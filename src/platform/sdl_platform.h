@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/font_cache.h"
 #include "platform/platform.h"
@@ -50,7 +49,6 @@ private:
     SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
     std::unique_ptr<SoundMixer> sound_;
     std::unique_ptr<ScriptRunner> script_;
-    std::vector<std::string> shots_;  // reused each frame
 };
 
 }  // namespace ironfield

@@ -39,10 +39,10 @@ std::string Pump(ScriptRunner& script) {
 
 // The pump of each frame, presenting after each, until the script is over.
 std::vector<std::string> Frames(ScriptRunner& script, int frames) {
-    std::vector<std::string> pumps, shots;
+    std::vector<std::string> pumps;
     for (int i = 0; i < frames; ++i) {
         pumps.push_back(Pump(script));
-        script.FramePresented(shots);
+        script.FramePresented(Surface());
     }
     return pumps;
 }
@@ -125,8 +125,7 @@ TEST(PlatformScript, NothingPassesWhileNoFrameIsPresented) {
     EXPECT_EQ(Pump(*script), "kd65");
     EXPECT_FALSE(script->Ready());
     EXPECT_EQ(Pump(*script), "") << "pumping again within the same frame releases nothing";
-    std::vector<std::string> shots;
-    script->FramePresented(shots);
+    script->FramePresented(Surface());
     EXPECT_TRUE(script->Ready());
     EXPECT_EQ(Pump(*script), "ku65 close");
     EXPECT_FALSE(script->Ready());
