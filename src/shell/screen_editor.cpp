@@ -8,6 +8,7 @@
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
 #include "world/map_model.h"
+#include "world/map_view.h"
 
 namespace ironfield {
 
@@ -29,6 +30,7 @@ void BuildEditorScreen(Game& game) {
     game.tanks.Tanks.resize(1);
     game.battle = BattleState{};
     NewMap(map, game.bots, game.random, game.log);
+    BuildMapSurface(map, game.resources);
 
     ClearControls(game);
     MenuControl& name = AddControl(game, "", 1205, 5, 230, 22, KindTextField);
@@ -69,6 +71,9 @@ void RunEditorLoop(Game& game) {
             HoverStep(game);
             MarkUpdated(game);
         }
+        DrawMapView(game.map, game.display.BackBuffer);
+        DrawBaseRings(game.map);
+        DrawWaypoints(game.map, game.bots, game.display.BackBuffer, game.text);
         DrawEditorPanels(game);
         DrawControls(game);
         PresentFrame(game);

@@ -1,5 +1,6 @@
 #include "headless_game.h"
 #include "shell/controls_builder.h"
+#include "shell/input.h"
 #include "shell/menu_handlers.h"
 #include "shell/notice_panel.h"
 #include "shell/screens.h"

@@ -1,0 +1,73 @@
+#pragma once
+// Runs the real game binary headless, driven by a script, in a game folder of its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/color.h"
+#include "platform/headless_platform.h"
+
+namespace ironfield {
+
+class GameRun : public testing::Test {
+protected:
+    GameRun() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ironfield-e2e-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
+        const std::filesystem::path build = IRONFIELD_BUILD_DIR;
+        for (const char* folder : {"images", "sounds"}) {
+            std::filesystem::copy(build / folder, dir / folder, std::filesystem::copy_options::recursive);
+        }
+        std::filesystem::create_directories(dir / "maps");
+    }
+    ~GameRun() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // Runs the game with the script; returns its exit status.
+    int Run(const std::string& script) {
+        Write(dir / "script.txt", script);
+        // Shots with relative names land in the game folder.
+        std::string command = "cd '" + dir.string() + "' && " + std::string(IRONFIELD_BINARY) + " --headless --dir '" + dir.string() + "' --script '" +
+                              (dir / "script.txt").string() + "' > '" + (dir / "stdout.txt").string() + "' 2> '" +
+                              (dir / "stderr.txt").string() + "'";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static void Write(const std::filesystem::path& p, const std::string& text) {
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    static std::string Read(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // A shot written by the script, as colours.
+    Surface Shot(const std::string& name) {
+        Surface s;
+        int number = 0;
+        std::string text;
+        EXPECT_TRUE(platform.LoadImage((dir / name).string(), s, number, text)) << name << ": " << text;
+        return s;
+    }
+    static Color At(const Surface& s, int x, int y) {
+        if (x < 0 || y < 0 || x >= s.width || y >= s.height) return Rgb(255, 0, 255);
+        return FromPixel(s.At(x, y));
+    }
+
+    std::filesystem::path dir;
+    HeadlessPlatform platform;  // only for reading pictures
+};
+
+// Frames the loading screen needs before the main menu is up.
+inline constexpr const char* kPastLoading = "wait 70\n";
+
+}  // namespace ironfield
