@@ -87,7 +87,7 @@ MaskedPicture MakeExplosionFrame(int frame) {
     // The fireball swells fast, then the smoke keeps spreading slowly.
     float radius = 6.0f + 20.0f * std::sqrt(Clamp01(t / 0.4f)) + 5.0f * t;
     float heat = 1.0f - SmoothStep(0.15f, 0.7f, t);  // fire gives way to smoke
-    float opacity = 1.0f - SmoothStep(0.45f, 1.05f, t);  // thins out at the end
+    float opacity = 1.0f - 0.85f * SmoothStep(0.45f, 1.0f, t);  // thins out to wisps
     for (int y = 0; y < kSprite; ++y) {
         for (int x = 0; x < kSprite; ++x) {
             float dx = float(x) + 0.5f - 32, dy = float(y) + 0.5f - 32;
