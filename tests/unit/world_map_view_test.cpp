@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "render_fake_platform.h"
+#include "world/map_kinds.h"
+#include "world/map_view.h"
+#include "world_map_fixture.h"
+
+namespace ironfield {
+namespace {
+
+constexpr uint32_t kWhitePixel = 0xFFFFFF;
+constexpr uint32_t kCyanPixel = 0x00FFFF;
+
+// A surface whose pixel tells where it is: column in the low 16 bits, row above.
+Surface Coordinates(int w, int h) {
+    Surface s(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) s.Set(x, y, uint32_t(y) << 12 | uint32_t(x));
+    return s;
+}
+
+MapState OneRowMap(std::initializer_list<int> kinds) {
+    MapState map;
+    int16_t x = 0;
+    for (int kind : kinds) AddMapObject(map, Log{}, x++, 0, kind);
+    map.MapSurface.Resize(x * 25, 25, 0xABCDEF);
+    return map;
+}
+
+TEST(WorldMapView, RedrawDarkensTheTextureThroughTheDamageOverlay) {
+    Resources res;
+    res.TextureObj.resize(6);
+    res.TextureObj[4] = Coordinates(25, 25);
+    res.TextureCrash.resize(4);
+    res.TextureCrash[3].Resize(25, 25, 0xFFFFFF);
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 25; ++x)
+            if ((x + y) % 3 == 0) res.TextureCrash[3].Set(x, y, 0x3F3F3F);
+
+    MapState map = OneRowMap({4, 4});
+    map.MapObjects[2].DamageStage = 3;
+    RedrawCell(map, res, 2);
+    for (int y = 0; y < 25; ++y) {
+        for (int x = 0; x < 25; ++x) {
+            ASSERT_EQ(map.MapSurface.At(25 + x, y), res.TextureObj[4].At(x, y) & res.TextureCrash[3].At(x, y));
+            ASSERT_EQ(map.MapSurface.At(x, y), 0xABCDEFu);  // only the one cell is drawn
+        }
+    }
+}
+
+TEST(WorldMapView, CellsWithoutAPictureKeepTheirOldPixels) {
+    Resources res;
+    res.TextureObj.resize(6);
+    res.TextureObj[4] = Surface(25, 25, 0x111111);  // kind 5 failed to load: empty
+    MapState map = OneRowMap({5, 4, 200, 4});
+    map.MapObjects[2].Active = false;
+    map.MapObjects[4].DamageStage = 2;  // no overlay loaded for it: the plain texture
+    BuildMapSurface(map, res);
+    EXPECT_EQ(map.MapSurface.At(12, 12), 0xABCDEFu);
+    EXPECT_EQ(map.MapSurface.At(37, 12), 0xABCDEFu);
+    EXPECT_EQ(map.MapSurface.At(62, 12), 0xABCDEFu);
+    EXPECT_EQ(map.MapSurface.At(87, 12), 0x111111u);
+    RedrawCell(map, res, 0);
+    RedrawCell(map, res, 99);
+}
+
+TEST(WorldMapView, BuildCoversEveryCellOfANewMap) {
+    Resources res;
+    res.TextureObj.resize(5);
+    res.TextureObj[1] = Surface(25, 25, 0x010101);
+    res.TextureObj[4] = Surface(25, 25, 0x040404);
+    Random random;
+    MapState map = NewTestMap(3, random);
+    BuildMapSurface(map, res);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool border = x < 25 || y < 25 || x >= 75 || y >= 75;
+            ASSERT_EQ(map.MapSurface.At(x, y), border ? 0x010101u : 0x040404u) << x << "," << y;
+        }
+}
+
+TEST(WorldMapView, ViewIsCopiedAtTheRoundedCamera) {
+    MapState map;
+    map.MapSurface = Coordinates(2000, 1200);
+    Surface back(1440, 900);
+    struct Case {
+        float camera;
+        uint32_t column;
+    };
+    for (const Case& c : {Case{10.5f, 10}, Case{11.5f, 12}, Case{10.49f, 10}, Case{0.5f, 0}, Case{3, 3}}) {
+        map.CameraX = c.camera;
+        map.CameraY = c.camera;
+        DrawMapView(map, back);
+        EXPECT_EQ(back.At(0, 0), c.column << 12 | c.column) << c.camera;
+        EXPECT_EQ(back.At(1439, 899), (c.column + 899) << 12 | (c.column + 1439));
+    }
+}
+
+TEST(WorldMapView, BeyondTheMapTheViewIsBlack) {
+    MapState map;
+    map.MapSurface = Coordinates(100, 60);
+    Surface back(1440, 900, 0x777777);
+    map.CameraX = 50;
+    map.CameraY = 0;
+    DrawMapView(map, back);
+    EXPECT_EQ(back.At(49, 59), 59u << 12 | 99u);
+    EXPECT_EQ(back.At(50, 0), 0u);
+    EXPECT_EQ(back.At(0, 60), 0u);
+    EXPECT_EQ(back.At(1439, 899), 0u);
+
+    map.CameraX = -3;  // left of the map
+    DrawMapView(map, back);
+    EXPECT_EQ(back.At(2, 0), 0u);
+    EXPECT_EQ(back.At(3, 0), 0u << 12 | 0u);
+    EXPECT_EQ(back.At(4, 1), 1u << 12 | 1u);
+
+    map.CameraX = NAN;
+    map.CameraY = 1e30f;
+    DrawMapView(map, back);
+    EXPECT_EQ(back.At(0, 0), 0u);
+}
+
+TEST(WorldMapView, BaseRingsOnlyForBasesStillToBeTaken) {
+    MapState map;
+    map.MapSurface.Resize(1200, 600);
+    AddBase(map, 10, 10);  // centre (262, 262)
+    AddBase(map, 30, 10);  // centre (762, 262)
+    map.Bases[2].CaptureLimit = 0;
+    DrawBaseRings(map);
+    EXPECT_EQ(map.MapSurface.At(262 + 250, 262), kWhitePixel);
+    EXPECT_EQ(map.MapSurface.At(262, 262 - 252), kWhitePixel);  // five pixels wide
+    EXPECT_EQ(map.MapSurface.At(262, 262), 0u);
+    EXPECT_EQ(map.MapSurface.At(762 + 250, 262), 0u);
+}
+
+TEST(WorldMapView, HighlightCrossesTheCellUnderTheMouseOnceABrushIsPicked) {
+    Random random;
+    MapState map = NewTestMap(50, random);
+    map.CameraX = 5;
+    Surface back(1440, 900);
+    DrawObjectHighlight(map, back, 40, 30, false);  // cell (1, 1) at view (20, 25)
+    EXPECT_EQ(map.MapObjects[size_t(map.SelectedObject)].CellX, 1);
+    EXPECT_EQ(back.At(20, 25), 0u);
+
+    DrawObjectHighlight(map, back, 40, 30, true);
+    EXPECT_EQ(back.At(20, 25), kCyanPixel);  // corner
+    EXPECT_EQ(back.At(30, 25), kCyanPixel);  // top side
+    EXPECT_EQ(back.At(32, 37), kCyanPixel);  // both diagonals meet in the middle
+    EXPECT_EQ(back.At(25, 30), kCyanPixel);  // the down-right diagonal
+    EXPECT_EQ(back.At(26, 30), 0u);
+}
+
+TEST(WorldMapView, RoutePointsMarkTheMapAndLabelTheView) {
+    FakeTextPlatform platform;
+    TextCache text;
+    text.platform = &platform;
+    MapState map;
+    map.MapSurface.Resize(400, 400);
+    map.CameraX = 10;
+    map.CameraY = 4;
+    BotState bots;
+    AddWaypoint(bots, Log{}, 2, 2, 0, 3.14159f / 2, 0, 1, 0);  // centre (62, 62): hull down, turret right
+    AddWaypoint(bots, Log{}, 8, 8, 3.14159f, 0, 0, 5, 0);      // centre (212, 212), another route
+    bots.BotWaypoints[2].Targeted = true;
+    Surface back(1440, 900);
+    DrawWaypoints(map, bots, back, text);
+
+    const Surface& s = map.MapSurface;
+    EXPECT_EQ(s.At(50, 50), kCyanPixel);
+    EXPECT_EQ(s.At(200, 205), kWhitePixel);
+    EXPECT_EQ(s.At(62, 80), ToPixel(Rgb(255, 255, 0)));    // hull line, down
+    EXPECT_EQ(s.At(80, 62), ToPixel(Rgb(255, 0, 0)));      // turret line, right
+    EXPECT_EQ(s.At(212, 195), ToPixel(Rgb(255, 255, 128))); // targeted hull line, up
+    EXPECT_EQ(s.At(137, 137), ToPixel(Rgb(128, 128, 128))); // the link ignores the routes
+
+    EXPECT_EQ(platform.texts, (std::vector<std::string>{"1/1", "2/5"}));
+    EXPECT_EQ(platform.requests[0].name, "Console");
+    EXPECT_TRUE(platform.requests[0].bold);
+    EXPECT_EQ(back.At(50 - 10, 32 - 4), kWhitePixel);  // label above the cell, camera taken off
+    EXPECT_EQ(back.At(200 - 10, 182 - 4), kWhitePixel);
+}
+
+}  // namespace
+}  // namespace ironfield
