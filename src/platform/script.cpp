@@ -136,6 +136,11 @@ std::string ParseLine(const std::vector<std::string_view>& w, std::string_view r
 }  // namespace
 
 std::unique_ptr<ScriptRunner> ScriptRunner::Load(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read script " + path + ": it is a folder";
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read script " + path + ": " + std::strerror(errno);

@@ -93,11 +93,12 @@ TEST(PlatformScript, ReportsTheLineOfEachError) {
     }
 }
 
-TEST(PlatformScript, LoadNamesAMissingFile) {
+TEST(PlatformScript, LoadNamesAMissingFileOrAFolder) {
     std::string error;
     EXPECT_FALSE(ScriptRunner::Load("/nonexistent/run.txt", error));
-    EXPECT_NE(error.find("/nonexistent/run.txt"), std::string::npos) << error;
-    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+    EXPECT_EQ(error, "cannot read script /nonexistent/run.txt: No such file or directory");
+    EXPECT_FALSE(ScriptRunner::Load(testing::TempDir(), error));
+    EXPECT_EQ(error, "cannot read script " + testing::TempDir() + ": it is a folder");
 }
 
 TEST(PlatformScript, TimingFollowsPresentedFrames) {
