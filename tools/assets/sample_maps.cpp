@@ -35,14 +35,15 @@ public:
         map_.cells.assign(size_t(n + 1) * size_t(n + 1), kGrass);
     }
 
-    int N() const { return map_.n; }
+    // Inside the border, where painting is allowed.
+    bool Inside(int x, int y) const { return x >= 1 && y >= 1 && x <= map_.n - 1 && y <= map_.n - 1; }
     uint8_t At(int x, int y) const { return map_.At(x, y); }
 
     // Paints a cell and its mirror image through the centre; a flag turns
     // into the other team's flag in the mirror. The border stays for walls.
     void Set(int x, int y, uint8_t kind) {
+        if (!Inside(x, y)) return;
         int n = map_.n;
-        if (x < 1 || y < 1 || x > n - 1 || y > n - 1) return;
         uint8_t mirrored = kind == kGreenFlag ? uint8_t(kRedFlag) : kind == kRedFlag ? uint8_t(kGreenFlag) : kind;
         Cell(x, y) = kind;
         Cell(n - x, n - y) = mirrored;
@@ -86,7 +87,7 @@ public:
         for (int y = int(cy - r); y <= int(cy + r); ++y)
             for (int x = int(cx - r); x <= int(cx + r); ++x) {
                 float d = std::hypot(float(x) - cx, float(y) - cy) / r;
-                if (d < 1 && random_.Next() < density * (1.2f - d) && At(x, y) == kGrass) Set(x, y, kBush);
+                if (d < 1 && random_.Next() < density * (1.2f - d) && Inside(x, y) && At(x, y) == kGrass) Set(x, y, kBush);
             }
     }
 
@@ -95,7 +96,7 @@ public:
         for (int i = 0; i < count; ++i) {
             int x = x0 + int(random_.Next() * float(x1 - x0 + 1));
             int y = y0 + int(random_.Next() * float(y1 - y0 + 1));
-            if (At(x, y) == kGrass || At(x, y) == kDirt) Set(x, y, kind);
+            if (Inside(x, y) && (At(x, y) == kGrass || At(x, y) == kDirt)) Set(x, y, kind);
         }
     }
 
