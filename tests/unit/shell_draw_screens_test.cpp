@@ -93,7 +93,7 @@ TEST_F(MapPreviewsTest, PreviewsAreStretchedFromTheirInnerPixels) {
         DrawMapPreviews(game);
         EXPECT_EQ(Pixel(k.x + 1, k.y + 1), Rgb(255, 0, 0));
         EXPECT_EQ(Pixel(k.x + k.size - 2, k.y + k.size - 2), Rgb(0, 0, 255));
-        EXPECT_EQ(Pixel(k.x + k.size / 2, k.y + k.size / 2), Rgb(90, 90, 90));
+        EXPECT_EQ(Pixel(k.x + k.size / 4, k.y + k.size / 4), Rgb(90, 90, 90));
         EXPECT_EQ(Pixel(k.x, k.y + k.size / 2), ColorFrame);
     }
 }
