@@ -1,5 +1,6 @@
 #include "world/map_model.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -69,8 +70,8 @@ void AddBase(MapState& map, int16_t cellX, int16_t cellY) {
 
 void NewMap(MapState& map, BotState& bots, Random& random, const Log& log) {
     // The editor only offers 50..250; anything else would size the surface absurdly.
-    if (map.MapWidth < 0 || map.MapWidth > kMaxMapIndex) map.MapWidth = kMaxMapIndex;
-    if (map.MapHeight < 0 || map.MapHeight > kMaxMapIndex) map.MapHeight = kMaxMapIndex;
+    map.MapWidth = std::clamp<int16_t>(map.MapWidth, 0, kMaxMapIndex);
+    map.MapHeight = std::clamp<int16_t>(map.MapHeight, 0, kMaxMapIndex);
     map.SpawnPoints.assign(1, SpawnPoint{});
     map.Bases.assign(1, Base{});
     map.MapObjects.assign(1, MapObject{});
