@@ -176,6 +176,9 @@ void DrawCircle(Surface& dst, float cx, float cy, float radius, Color color, int
     int32_t x, y, r;
     if (!PixelCoord(cx, x) || !PixelCoord(cy, y) || !PixelCoord(radius, r) || r < 0) return;
     const double halfPen = std::max(penWidth, 1) / 2.0;
+    // Nothing to walk round when the circle misses the surface altogether.
+    const double reach = r + halfPen + 1;
+    if (x + reach < 0 || y + reach < 0 || x - reach >= dst.width || y - reach >= dst.height) return;
     if (filled) {
         Ring(dst, x, y, -1, r + halfPen, ToPixel(color), mode);
     } else if (penWidth <= 1) {
