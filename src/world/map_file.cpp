@@ -10,6 +10,7 @@
 #include "base/error.h"
 #include "base/numeric.h"
 #include "world/map_kinds.h"
+#include "world/map_lookup.h"
 #include "world/map_storage.h"
 
 namespace ironfield {
@@ -108,6 +109,9 @@ bool LoadMap(MapState& map, Random& random, const Log& log, const std::filesyste
         }
         BuildMapObjectOrder(map, random);
     } catch (const std::bad_alloc&) {
+        // Half rebuilt: the look-ups must not point at objects that are gone.
+        map.MapObjectOrder.clear();
+        BuildCellIndex(map);
         return Fail(log, what, name, Error{ENOMEM, std::strerror(ENOMEM)});
     }
     return true;
