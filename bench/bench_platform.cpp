@@ -25,7 +25,7 @@ void BM_WindowPresent(benchmark::State& state) {
     Surface shown(kBackBufferWidth, kBackBufferHeight, 0x336699);
     for (auto _ : state) {
         shown.pixels[0] += 1;
-        platform->Present(shown, shown);
+        platform->Present(shown, shown, true);
     }
 }
 BENCHMARK(BM_WindowPresent)->Unit(benchmark::kMillisecond);
@@ -33,7 +33,7 @@ BENCHMARK(BM_WindowPresent)->Unit(benchmark::kMillisecond);
 void BM_HeadlessPresent(benchmark::State& state) {
     HeadlessPlatform platform;
     Surface shown(kBackBufferWidth, kBackBufferHeight, 0x336699);
-    for (auto _ : state) platform.Present(shown, shown);
+    for (auto _ : state) platform.Present(shown, shown, true);
 }
 BENCHMARK(BM_HeadlessPresent)->Unit(benchmark::kMicrosecond);
 

@@ -37,9 +37,9 @@ void HeadlessPlatform::CursorPosition(int& x, int& y) {
     y = cursorY;
 }
 
-void HeadlessPlatform::Present(const Surface& shown, const Surface& backBuffer) {
+void HeadlessPlatform::Present(const Surface& shown, const Surface& backBuffer, bool shownChanged) {
     ++framesPresented;
-    lastShown = shown;
+    if (shownChanged || lastShown.pixels.size() != shown.pixels.size()) lastShown = shown;
     if (script_) script_->FramePresented(backBuffer);
 }
 

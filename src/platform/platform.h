@@ -47,8 +47,10 @@ public:
     virtual void CursorPosition(int& x, int& y) = 0;
 
     // Shows `shown` (1440 x 900) stretched over the window. `backBuffer` is what the
-    // frame drew, for scripted shots taken after presentation.
-    virtual void Present(const Surface& shown, const Surface& backBuffer) = 0;
+    // frame drew, for scripted shots taken after presentation. When `shownChanged` is
+    // false the picture is the one presented last time, and the window need not be
+    // redrawn unless it was uncovered or resized meanwhile.
+    virtual void Present(const Surface& shown, const Surface& backBuffer, bool shownChanged) = 0;
 
     // Reads a BMP, JPEG or PNG file; on failure returns false with errno-style details.
     virtual bool LoadImage(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) = 0;

@@ -135,8 +135,13 @@ uint32_t SdlPlatform::Now() { return SDL_GetTicks(); }
 
 bool SdlPlatform::PollEvent(PlatformEvent& event) {
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            needsRedraw_ = true;
+        }
         if (Translate(e, event)) return true;
+    }
     return script_ && script_->NextEvent(event);
 }
 
@@ -161,8 +166,11 @@ void SdlPlatform::CursorPosition(int& x, int& y) {
     SDL_GetMouseState(&x, &y);
 }
 
-void SdlPlatform::Present(const Surface& shown, const Surface& backBuffer) {
-    if (!shown.Empty() && EnsureTexture(shown.width, shown.height)) {
+void SdlPlatform::Present(const Surface& shown, const Surface& backBuffer, bool shownChanged) {
+    // An unchanged picture on an undisturbed window is already on screen: an idle menu
+    // then costs no upload and no redraw.
+    if ((shownChanged || needsRedraw_) && !shown.Empty() && EnsureTexture(shown.width, shown.height)) {
+        needsRedraw_ = false;
         SDL_UpdateTexture(texture_, nullptr, shown.pixels.data(), shown.width * int(sizeof(uint32_t)));
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

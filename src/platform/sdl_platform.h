@@ -25,7 +25,7 @@ public:
     void WaitUntil(uint32_t due) override;
     void WindowSize(int& width, int& height) override;
     void CursorPosition(int& x, int& y) override;
-    void Present(const Surface& shown, const Surface& backBuffer) override;
+    void Present(const Surface& shown, const Surface& backBuffer, bool shownChanged) override;
     bool LoadImage(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) override;
     bool SavePng(const Surface& picture, const std::string& path) override;
     void PlaySound(const std::string& path) override;
@@ -42,6 +42,7 @@ private:
 
     FontCache fonts_;
     bool videoStarted_ = false;
+    bool needsRedraw_ = true;  // the window was uncovered or resized since the last drawing
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

@@ -91,12 +91,17 @@ void PresentFrame(Game& game) {
         BlendColor(d.BackBuffer, Rgb(0, 0, 0), 225);
         DrawNotice(game);
     }
-    if (game.options.Use_SmoothGraphics) {
-        BlendConstant(d.Shown, d.BackBuffer, d.PresentAlpha);
-    } else {
-        d.Shown.pixels = d.BackBuffer.pixels;
+    // Once the shown picture has caught up with an unchanging frame (an idle menu),
+    // blending or copying would change nothing: one comparison replaces both.
+    const bool changed = d.Shown.pixels != d.BackBuffer.pixels;
+    if (changed) {
+        if (game.options.Use_SmoothGraphics) {
+            BlendConstant(d.Shown, d.BackBuffer, d.PresentAlpha);
+        } else {
+            d.Shown.pixels = d.BackBuffer.pixels;
+        }
     }
-    game.platform.Present(d.Shown, d.BackBuffer);
+    game.platform.Present(d.Shown, d.BackBuffer, changed);
 
     Pacing& p = game.pacing;
     MeasureFrame(p, ClockNow(game), game.options.ShowFPS);

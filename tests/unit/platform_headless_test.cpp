@@ -41,8 +41,8 @@ TEST(PlatformHeadless, QueuedEventsComeBeforeTheScriptAndPresentIsRecorded) {
     EXPECT_EQ(e.key, 70);
 
     Surface shown(2, 2, 0x123456), back(2, 2);
-    platform.Present(shown, back);
-    platform.Present(shown, back);
+    platform.Present(shown, back, true);
+    platform.Present(shown, back, true);
     EXPECT_EQ(platform.framesPresented, 2u);
     EXPECT_EQ(platform.lastShown.pixels, shown.pixels);
 

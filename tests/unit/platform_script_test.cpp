@@ -171,10 +171,10 @@ TEST(PlatformScript, ShotIsWrittenAfterTheFramePresented) {
     Surface first(4, 3, 0x111111), second(4, 3, 0x00AB12CD), shown(4, 3);
     PlatformEvent e;
     EXPECT_FALSE(platform.PollEvent(e));
-    platform.Present(shown, first);
+    platform.Present(shown, first, true);
     EXPECT_FALSE(platform.PollEvent(e));
     EXPECT_FALSE(std::filesystem::exists(dir / "my shot.png")) << "not before the frame is presented";
-    platform.Present(shown, second);
+    platform.Present(shown, second, true);
 
     Surface written;
     int number = 0;
