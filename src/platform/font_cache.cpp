@@ -43,6 +43,19 @@ bool MatchFamily(const char* family, bool bold, bool monoOnly, FontFace& face) {
     return true;
 }
 
+// The button captions are centred for a raster face whose characters are two thirds
+// of the point size wide; its stand-in is reopened at the density that gives it that
+// width, so captions stay centred and inside their buttons.
+TTF_Font* ScaledToRasterWidth(TTF_Font* font, const std::string& file, int points) {
+    int advance = 0;
+    if (TTF_GlyphMetrics32(font, '0', nullptr, nullptr, nullptr, nullptr, &advance) != 0 || advance <= 0) return font;
+    const double dpi = 96.0 * (points * 2.0 / 3.0) / advance;
+    TTF_Font* scaled = TTF_OpenFontDPI(file.c_str(), points, unsigned(dpi + 0.5), unsigned(dpi + 0.5));
+    if (!scaled) return font;
+    TTF_CloseFont(font);
+    return scaled;
+}
+
 }  // namespace
 
 bool ResolveFontFace(const std::string& name, bool bold, FontFace& face) {
@@ -76,6 +89,7 @@ TTF_Font* FontCache::Open(const FontRequest& font) {
     FontFace face;
     if (ResolveFontFace(font.name, font.bold, face)) {
         opened = TTF_OpenFontDPI(face.file.c_str(), font.points, 96, 96);
+        if (opened && font.name == "Fixedsys") opened = ScaledToRasterWidth(opened, face.file, font.points);
         if (opened && font.bold && !face.boldFace) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
         if (!opened) std::fprintf(stderr, "Ironfield: cannot open font %s: %s\n", face.file.c_str(), TTF_GetError());
     }

@@ -60,6 +60,17 @@ TEST(PlatformText, CyrillicRendersInEveryGameFontWithBoldAndSize) {
     }
 }
 
+TEST(PlatformText, FixedsysCharactersAreTwoThirdsOfTheSizeWide) {
+    // Button captions are centred on that width, so they must fill it and no more.
+    HeadlessPlatform platform;
+    for (int size : {9, 12, 24}) {
+        AlphaMask mask;
+        ASSERT_TRUE(platform.RenderText({"Fixedsys", int16_t(size), false}, "Показывать следы траков", mask));
+        const double expected = 23 * size / 1.5;
+        EXPECT_NEAR(mask.width, expected, expected * 0.05) << size;
+    }
+}
+
 TEST(PlatformText, EmptyTextAndBadSizes) {
     HeadlessPlatform platform;
     AlphaMask mask;
