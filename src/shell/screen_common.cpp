@@ -3,6 +3,8 @@
 #include "render/raster.h"
 #include "shell/game.h"
 #include "shell/input.h"
+#include "shell/menu_handlers.h"
+#include "shell/pacing.h"
 #include "shell/screens.h"
 
 namespace ironfield {
@@ -22,5 +24,13 @@ void DrawScreenBackground(Game& game) {
 }
 
 void PlayerControlStep(Game& game) { MenuKeyboard(game); }
+
+void MenuInputSteps(Game& game) {
+    UpdateMouse(game);
+    if (game.notice.NoticeOpen) return;
+    PlayerControlStep(game);
+    MarkUpdated(game);
+    HoverStep(game);
+}
 
 }  // namespace ironfield

@@ -1,8 +1,6 @@
 #include "render/draw.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
-#include "shell/input.h"
-#include "shell/menu_handlers.h"
 #include "shell/pacing.h"
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
@@ -35,12 +33,7 @@ void RunMainMenuLoop(Game& game) {
     Display& d = game.display;
     while (game.ScreenState == ScreenMainMenu) {
         WaitFrame(game);
-        UpdateMouse(game);
-        if (!game.notice.NoticeOpen) {
-            PlayerControlStep(game);
-            MarkUpdated(game);
-            HoverStep(game);
-        }
+        MenuInputSteps(game);
         DrawScreenBackground(game);
         DrawLogo(d.BackBuffer, 465, 100, d.Logo[0], d.Logo_mask[0]);
         DrawText(game.text, d.BackBuffer, kVersion, 1420, 890, ColorText, -1, 6, "Console", false);

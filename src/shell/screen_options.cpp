@@ -2,8 +2,6 @@
 
 #include "shell/controls_builder.h"
 #include "shell/game.h"
-#include "shell/input.h"
-#include "shell/menu_handlers.h"
 #include "shell/pacing.h"
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
@@ -75,12 +73,7 @@ void RunOptionsLoop(Game& game) {
     game.pacing.UpdateSteps = 0;
     while (game.ScreenState == ScreenOptions) {
         WaitFrame(game);
-        UpdateMouse(game);
-        if (!game.notice.NoticeOpen) {
-            PlayerControlStep(game);
-            MarkUpdated(game);
-            HoverStep(game);
-        }
+        MenuInputSteps(game);
         DrawScreenBackground(game);
         DrawSettingsPanels(game);
         DrawControls(game);

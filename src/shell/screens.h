@@ -16,6 +16,10 @@ void DrawScreenBackground(Game& game);
 // The player-control step as the menus need it: text entry, else Escape.
 void PlayerControlStep(Game& game);
 
+// A menu frame's input: the mouse, then (unless a notice is open) the keys, the
+// update count and the hover step.
+void MenuInputSteps(Game& game);
+
 void BuildLoadingScreen(Game& game);
 void BuildMainMenu(Game& game);
 void BuildOptionsScreen(Game& game);

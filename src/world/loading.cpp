@@ -8,65 +8,52 @@ namespace ironfield {
 
 namespace {
 
-// Appends a picture to a holder; a failed load leaves an empty slot so later pictures keep their index.
-bool LoadInto(Loader& loader, std::vector<Surface>& holder, const std::filesystem::path& file, size_t& index,
-              std::string& failure) {
-    index = holder.size();
+// Appends a picture to a holder and logs it as "<loaded> id:<index>", or logs
+// "<failed> #<number>:<description>". A failed load leaves an empty slot, so later
+// pictures keep their index.
+bool LoadPicture(Loader& loader, std::vector<Surface>& holder, const std::filesystem::path& file,
+                 const std::string& loaded, const std::string& failed) {
+    const size_t index = holder.size();
     holder.emplace_back();
     int number = 0;
     std::string text;
-    if (loader.platform.LoadImage(file.string(), holder.back(), number, text)) return true;
-    holder.back() = Surface{};
-    failure = "#" + std::to_string(number) + ":" + text;
-    return false;
+    if (!loader.platform.LoadImage(file.string(), holder.back(), number, text)) {
+        holder.back() = Surface{};
+        WriteLog(loader.log, failed + " #" + std::to_string(number) + ":" + text, LogException);
+        return false;
+    }
+    WriteLog(loader.log, loaded + " id:" + std::to_string(index), LogNormal);
+    return true;
 }
 
 }  // namespace
 
 bool LoadTexture(Loader& loader, const std::string& key) {
     loader.resources.LoadingStatus = "Загрузка текстур: " + key;
-    size_t n = 0;
-    std::string failure;
-    if (!LoadInto(loader, loader.resources.TextureObj, loader.dir / "images" / "textures_16bit" / (key + ".bmp"), n,
-                  failure)) {
-        WriteLog(loader.log, "Ошибка загрузки текстуры объекта [" + key + "] " + failure, LogException);
-        return false;
-    }
-    WriteLog(loader.log, "Загружена текстура [" + key + "] id:" + std::to_string(n), LogNormal);
-    return true;
+    return LoadPicture(loader, loader.resources.TextureObj, loader.dir / "images" / "textures_16bit" / (key + ".bmp"),
+                       "Загружена текстура [" + key + "]", "Ошибка загрузки текстуры объекта [" + key + "]");
 }
 
 bool LoadOverlay(Loader& loader, const std::string& key) {
     loader.resources.LoadingStatus = "Загрузка оверлеев: " + key;
-    size_t n = 0;
-    std::string failure;
-    if (!LoadInto(loader, loader.resources.TextureCrash, loader.dir / "images" / "overlays" / (key + ".bmp"), n,
-                  failure)) {
-        WriteLog(loader.log, "Ошибка загрузки кадра оверлея разрушения [" + key + "] " + failure, LogException);
-        return false;
-    }
-    WriteLog(loader.log, "Загружен кадр оверлея разрушения [" + key + "] id:" + std::to_string(n), LogNormal);
-    return true;
+    return LoadPicture(loader, loader.resources.TextureCrash, loader.dir / "images" / "overlays" / (key + ".bmp"),
+                       "Загружен кадр оверлея разрушения [" + key + "]",
+                       "Ошибка загрузки кадра оверлея разрушения [" + key + "]");
 }
 
 bool LoadSprite(Loader& loader, const std::string& key, int frames) {
     loader.resources.LoadingStatus = "Загрузка спрайтов: " + key;
     const std::filesystem::path folder = loader.dir / "images" / "sprites" / key;
+    const std::string failed = "Ошибка загрузки спрайта [" + key + "]";
     bool any = false;
     for (int f = 0; f < frames; ++f) {
-        size_t n = 0;
-        std::string failure;
         const std::string frame = std::to_string(f);
-        if (!LoadInto(loader, loader.resources.SpriteObj, folder / (frame + ".bmp"), n, failure)) {
-            WriteLog(loader.log, "Ошибка загрузки спрайта [" + key + "] " + failure, LogException);
+        if (!LoadPicture(loader, loader.resources.SpriteObj, folder / (frame + ".bmp"),
+                         "Загружен кадр спрайта [" + key + "]", failed) ||
+            !LoadPicture(loader, loader.resources.SpriteObj_Mask, folder / (frame + "_mask.bmp"),
+                         "Загружен кадр маски спрайта [" + key + "]", failed)) {
             return any;
         }
-        WriteLog(loader.log, "Загружен кадр спрайта [" + key + "] id:" + std::to_string(n), LogNormal);
-        if (!LoadInto(loader, loader.resources.SpriteObj_Mask, folder / (frame + "_mask.bmp"), n, failure)) {
-            WriteLog(loader.log, "Ошибка загрузки спрайта [" + key + "] " + failure, LogException);
-            return any;
-        }
-        WriteLog(loader.log, "Загружен кадр маски спрайта [" + key + "] id:" + std::to_string(n), LogNormal);
         any = true;
     }
     return any;

@@ -60,7 +60,7 @@ TEST(TanksCatalogue, RefillRebuildsEveryEntryAndLeavesEntryZero) {
         t.HullShape.push_back({});
         t.DetailPoints.clear();
         t.Speed = 1;
-        t.PlayerName = "x";
+        t.PlayerName = std::string("x");  // a fresh string: GCC 12 misreads the in-place assign as overlapping
     }
     FillTankTypes(s, 20);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.TankTypes[i], first.TankTypes[i]) << "type " << i;
