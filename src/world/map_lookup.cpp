@@ -10,7 +10,22 @@ namespace {
 // Range-checked in double first, so NaN and huge inputs never reach an int conversion.
 ObjectIndex IndexOfCell(const MapState& map, double cx, double cy) {
     if (!(cx >= 0 && cy >= 0 && cx < map.CellIndexWidth && cy < map.CellIndexHeight)) return 0;
-    return map.CellIndex[size_t(cy) * size_t(map.CellIndexWidth) + size_t(cx)];
+    const size_t cell = size_t(cy) * size_t(map.CellIndexWidth) + size_t(cx);
+    return map.CellIndexRegular ? ObjectIndex(cell + 1) : map.CellIndex[cell];
+}
+
+// Object i (from 1) sits on cell i - 1 counted row by row, and every cell has one.
+bool IsRegular(const MapState& map) {
+    const size_t cells = size_t(map.CellIndexWidth) * size_t(map.CellIndexHeight);
+    if (map.MapObjects.size() != cells + 1) return false;
+    for (size_t i = 1; i <= cells; ++i) {
+        const MapObject& object = map.MapObjects[i];
+        if (object.CellX < 0 || object.CellY < 0 || object.CellX >= map.CellIndexWidth ||
+            size_t(object.CellY) * size_t(map.CellIndexWidth) + size_t(object.CellX) != i - 1) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -24,6 +39,11 @@ void BuildCellIndex(MapState& map) {
     }
     map.CellIndexWidth = width;
     map.CellIndexHeight = height;
+    map.CellIndexRegular = IsRegular(map);
+    if (map.CellIndexRegular) {
+        map.CellIndex.clear();
+        return;
+    }
     map.CellIndex.assign(size_t(width) * size_t(height), 0);
     // Backwards, so that the object met first in the order is the one that stays.
     for (auto it = map.MapObjectOrder.rbegin(); it != map.MapObjectOrder.rend(); ++it) {

@@ -75,8 +75,11 @@ struct MapState {
 
     // For every cell the object that the walk over MapObjectOrder finds first (0: none),
     // so that look-ups by cell or pixel answer in constant time. Built with the order.
+    // A map built or loaded whole has one object per cell in creation order; then the
+    // object of a cell is computed and the table stays empty.
     std::vector<ObjectIndex> CellIndex;
     int32_t CellIndexWidth = 0, CellIndexHeight = 0;
+    bool CellIndexRegular = false;
 };
 
 // A fresh record of the kind (position fields zero; all zero for an unknown id).
