@@ -1,18 +1,17 @@
 #pragma once
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "base/error.h"
 
 namespace ironfield {
 
-// Writes the whole file through a temporary file in the same folder renamed over the
-// old one, so a failed write never destroys what was there.
-bool WriteFileReplacing(const std::filesystem::path& path, const void* data, size_t size, Error& error);
+// Writes the whole file through a temporary file in the same folder that is renamed
+// over the old one only when complete, so a failed save never destroys what was there.
+bool ReplaceFile(const std::filesystem::path& path, const void* data, size_t size, Error& error);
 
-// Reads the whole file; false with the error when it cannot be read.
+// Reads the whole file; false with the system's error when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out, Error& error);
 
 }  // namespace ironfield

@@ -113,7 +113,7 @@ bool SaveWaypoints(const BotState& bots, const Log& log, const std::filesystem::
     std::vector<uint8_t> bytes(bots.BotWaypoints.size() * kWaypointRecordSize);
     for (size_t i = 0; i < bots.BotWaypoints.size(); ++i) Encode(bots.BotWaypoints[i], &bytes[i * kWaypointRecordSize]);
     Error error;
-    if (!ReplaceFile(mapsDir / (name + ".wpb"), bytes, error)) {
+    if (!ReplaceFile(mapsDir / (name + ".wpb"), bytes.data(), bytes.size(), error)) {
         LogFailure(log, what, error);
         return false;
     }

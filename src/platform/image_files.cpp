@@ -10,41 +10,23 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/files.h"
 
 namespace ironfield {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 struct SurfaceFreer {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 
-// Reads the whole file ourselves so that a missing or unreadable file reports the
-// system's own error number rather than SDL's text.
-bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes, Error& error) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        error = ErrorFromErrno();
-        return false;
-    }
-    unsigned char chunk[65536];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-    if (std::ferror(file.get())) {
-        error = ErrorFromErrno();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool LoadImageFile(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) {
-    std::vector<unsigned char> bytes;
+    // Read here rather than by SDL, so a missing or unreadable file reports the
+    // system's own error number.
+    std::string bytes;
     Error error;
     if (!ReadWholeFile(path, bytes, error)) {
         errorNumber = error.number;

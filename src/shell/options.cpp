@@ -103,7 +103,7 @@ void SaveOptions(const Options& options, const Log& log, const std::string& path
     std::string text = "PlayerName=" + options.PlayerName + "\r\n";
     for (const auto& [name, member] : kFlags) text += std::string(name) + "=" + FlagText(options.*member) + "\r\n";
     Error error;
-    if (!WriteFileReplacing(path, text.data(), text.size(), error)) {
+    if (!ReplaceFile(path, text.data(), text.size(), error)) {
         WriteLog(log, "Ошибка сохранения настроек [" + path + "] #" + std::to_string(error.number) + ": " + error.description,
                  LogException);
     }

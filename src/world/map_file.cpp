@@ -70,7 +70,7 @@ bool SaveMap(MapState& map, const Log& log, const std::filesystem::path& mapsDir
         map.MapGrid[size_t(object.CellY) * width + size_t(object.CellX)] = KindId(object.KindKey);
     }
     Error error;
-    if (!ReplaceFile(mapsDir / (name + ".wrp"), map.MapGrid, error))
+    if (!ReplaceFile(mapsDir / (name + ".wrp"), map.MapGrid.data(), map.MapGrid.size(), error))
         return Fail(log, what, name, error);
     return true;
 }

@@ -32,35 +32,6 @@ bool FileLength(const std::filesystem::path& path, uint64_t& length, Error& erro
     return true;
 }
 
-bool ReplaceFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Error& error) {
-    // A dot name with a .tmp ending is never taken for a map or route file.
-    std::string temp = (path.parent_path() / ".saving-XXXXXX.tmp").string();
-    const int fd = ::mkstemps(temp.data(), 4);
-    if (fd < 0) {
-        error = ErrorFromErrno();
-        return false;
-    }
-    bool ok = ::fchmod(fd, 0644) == 0;
-    for (size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        ok = wrote > 0;
-        if (ok) done += size_t(wrote);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    if (!ok) error = ErrorFromErrno();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = ErrorFromErrno();
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = ErrorFromErrno();
-    }
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
-
 bool ReadFileBytes(const std::filesystem::path& path, size_t count, std::vector<uint8_t>& out, Error& error) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {

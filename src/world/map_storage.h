@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/files.h"
 
 namespace ironfield {
 
@@ -21,10 +22,6 @@ Error TooLargeError();
 
 // The length of a regular file in bytes.
 bool FileLength(const std::filesystem::path& path, uint64_t& length, Error& error);
-
-// Writes the file through a temporary file in the same folder that is renamed over
-// the old one only when complete, so a failed save never destroys what was there.
-bool ReplaceFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Error& error);
 
 // The first `count` bytes of the file; bytes past its end read as 0.
 bool ReadFileBytes(const std::filesystem::path& path, size_t count, std::vector<uint8_t>& out, Error& error);
