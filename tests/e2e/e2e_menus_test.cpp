@@ -82,6 +82,12 @@ TEST_F(GameRun, EmptyMapFolderShowsNoMapAndTheEditorOpens) {
                                "click 600 810\nwait 3\n"   // "Назад" -> main menu
                                "key 27\nwait 3\n";
     ASSERT_EQ(Run(script), 0) << Read(dir / "stderr.txt");
+    Surface empty = Shot("empty.png");
+    bool noMapText = false;  // "Карта не найдена" across the selected preview
+    for (int y = 340; y < 376 && !noMapText; ++y)
+        for (int x = 600; x < 800 && !noMapText; ++x) noMapText = At(empty, x, y) == ColorText;
+    EXPECT_TRUE(noMapText);
+    EXPECT_EQ(At(empty, 484, 760), ColorFill);  // the menu is still there
     Surface editor = Shot("editor.png");
     EXPECT_EQ(At(editor, 1300, 700), ColorFill);  // the right panel
     EXPECT_EQ(At(editor, 12, 12), At(editor, 37, 12));  // the wall border of a new map
