@@ -32,7 +32,7 @@ test-release: build
 test-sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DIRONFIELD_SANITIZE=ON -DIRONFIELD_BENCH=OFF
 	cmake --build build-sanitize -j $(JOBS) --target unit_tests
-	cd build-sanitize && IRONFIELD_ASSETS=$$PWD ASAN_OPTIONS=detect_leaks=0 ./unit_tests
+	cd build-sanitize && IRONFIELD_ASSETS=$$PWD LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ./unit_tests
 
 bench: build
 	for b in build/bench_*; do $$b; done
