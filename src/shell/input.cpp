@@ -8,6 +8,16 @@
 
 namespace ironfield {
 
+namespace {
+
+// Letters, digits and space type what their keys show; the other codes from 32 up
+// stand for unrelated characters (37, the left arrow, would type "%"), so they are not typed.
+bool TypableKey(int code) {
+    return code == 32 || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+}
+
+}  // namespace
+
 void UpdateMouse(Game& game) {
     int x = 0, y = 0;
     game.platform.CursorPosition(x, y);
@@ -45,12 +55,6 @@ void PumpEvents(Game& game) {
                 break;
         }
     }
-}
-
-// Letters, digits and space type what their keys show; the other codes from 32 up
-// stand for unrelated characters (37, the left arrow, would type "%"), so they are not typed.
-bool TypableKey(int code) {
-    return code == 32 || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
 }
 
 bool MenuKeyboard(Game& game) {

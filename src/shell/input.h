@@ -15,7 +15,4 @@ void UpdateMouse(Game& game);
 // Returns true when a focused field took the frame's keys.
 bool MenuKeyboard(Game& game);
 
-// Whether a key code may be typed into a text field.
-bool TypableKey(int code);
-
 }  // namespace ironfield
