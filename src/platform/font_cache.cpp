@@ -43,9 +43,10 @@ bool MatchFamily(const char* family, bool bold, bool monoOnly, FontFace& face) {
     return true;
 }
 
-// The button captions are centred for a raster face whose characters are two thirds
-// of the point size wide; its stand-in is reopened at the density that gives it that
-// width, so captions stay centred and inside their buttons.
+// The console faces are raster fonts whose characters are two thirds of the point
+// size wide: button captions are centred for that width, and texts placed near the
+// screen's edge (the version number) fit it. Their stand-in is reopened at the
+// density that gives it that width.
 TTF_Font* ScaledToRasterWidth(TTF_Font* font, const std::string& file, int points) {
     int advance = 0;
     if (TTF_GlyphMetrics32(font, '0', nullptr, nullptr, nullptr, nullptr, &advance) != 0 || advance <= 0) return font;
@@ -89,7 +90,9 @@ TTF_Font* FontCache::Open(const FontRequest& font) {
     FontFace face;
     if (ResolveFontFace(font.name, font.bold, face)) {
         opened = TTF_OpenFontDPI(face.file.c_str(), font.points, 96, 96);
-        if (opened && font.name == "Fixedsys") opened = ScaledToRasterWidth(opened, face.file, font.points);
+        if (opened && (font.name == "Fixedsys" || font.name == "Console")) {
+            opened = ScaledToRasterWidth(opened, face.file, font.points);
+        }
         if (opened && font.bold && !face.boldFace) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
         if (!opened) std::fprintf(stderr, "Ironfield: cannot open font %s: %s\n", face.file.c_str(), TTF_GetError());
     }

@@ -60,14 +60,16 @@ TEST(PlatformText, CyrillicRendersInEveryGameFontWithBoldAndSize) {
     }
 }
 
-TEST(PlatformText, FixedsysCharactersAreTwoThirdsOfTheSizeWide) {
+TEST(PlatformText, ConsoleFacesAreTwoThirdsOfTheSizeWide) {
     // Button captions are centred on that width, so they must fill it and no more.
     HeadlessPlatform platform;
-    for (int size : {9, 12, 24}) {
-        AlphaMask mask;
-        ASSERT_TRUE(platform.RenderText({"Fixedsys", int16_t(size), false}, "Показывать следы траков", mask));
-        const double expected = 23 * size / 1.5;
-        EXPECT_NEAR(mask.width, expected, expected * 0.05) << size;
+    for (const char* name : {"Fixedsys", "Console"}) {
+        for (int size : {9, 12, 24}) {
+            AlphaMask mask;
+            ASSERT_TRUE(platform.RenderText({name, int16_t(size), false}, "Показывать следы траков", mask));
+            const double expected = 23 * size / 1.5;
+            EXPECT_NEAR(mask.width, expected, expected * 0.05) << name << " " << size;
+        }
     }
 }
 
