@@ -34,7 +34,6 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
 int main(int argc, char** argv) {
     // Numbers on screen use the player's decimal separator.
     std::setlocale(LC_ALL, "");
-    std::setlocale(LC_NUMERIC, "");
 
     ironfield::PlatformOptions options;
     std::filesystem::path dir = ExecutableFolder(argv[0]);

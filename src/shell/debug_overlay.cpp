@@ -2,20 +2,16 @@
 
 #include <string>
 
-#include "base/numeric.h"
 #include "base/text.h"
 #include "render/text.h"
 #include "shell/game.h"
+#include "shell/pacing.h"
 
 namespace ironfield {
 
 void DrawFrameRateReadout(Game& game) {
     Pacing& p = game.pacing;
-    if (p.FrameCount == 50) {
-        p.AverageFrameRate = static_cast<int16_t>(FloorInt(p.FrameRateSum / 50.0));
-        p.FrameCount = 1;
-        p.FrameRateSum = 0;
-    }
+    AverageFrameRate(p);
     const Color white = Rgb(255, 255, 255);
     Surface& bb = game.display.BackBuffer;
     auto line = [&](const std::string& s, float x, float y) { DrawText(game.text, bb, s, x, y, white, -1, 8, "Console", false); };

@@ -53,6 +53,13 @@ int16_t MeasureRate(int32_t now, int32_t since) {
     return static_cast<int16_t>(FloorInt(1000.0 / (double(now - since) + 1.0)));
 }
 
+void AverageFrameRate(Pacing& p) {
+    if (p.FrameCount < 50) return;
+    p.AverageFrameRate = static_cast<int16_t>(FloorInt(p.FrameRateSum / 50.0));
+    p.FrameCount = 1;
+    p.FrameRateSum = 0;
+}
+
 void MeasureFrame(Pacing& p, int32_t now, bool keepFrameCount) {
     int16_t fps = MeasureRate(now, p.LastFrameTime);
     p.FrameRate = fps;
@@ -60,11 +67,7 @@ void MeasureFrame(Pacing& p, int32_t now, bool keepFrameCount) {
     p.FrameRateSum += fps;
     // The frame-rate readout resets the counter every 50 frames; while it is off the
     // same reset keeps the 16-bit counter from running over.
-    if (!keepFrameCount && p.FrameCount >= 50) {
-        p.AverageFrameRate = static_cast<int16_t>(FloorInt(p.FrameRateSum / 50.0));
-        p.FrameCount = 1;
-        p.FrameRateSum = 0;
-    }
+    if (!keepFrameCount) AverageFrameRate(p);
     if (p.FrameSync > 1 && fps < 35) {
         p.FrameSync -= 1;
     } else if (fps > 60) {

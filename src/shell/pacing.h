@@ -18,6 +18,9 @@ void WaitFrame(Game& game);
 // Counts an update step of the current screen (the caret blink and the loading bar read it).
 void MarkUpdated(Game& game);
 
+// Every 50 frames: the average frame rate of the readout, and the counters start over.
+void AverageFrameRate(Pacing& pacing);
+
 // Int(1000 / (now - since + 1)).
 int16_t MeasureRate(int32_t now, int32_t since);
 

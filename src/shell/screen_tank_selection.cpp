@@ -10,8 +10,6 @@
 
 namespace ironfield {
 
-constexpr int16_t kLastTankType = 5;
-
 void BuildTankSelection(Game& game) {
     game.display.PresentAlpha = 255;
     PickBackground(game);
@@ -28,9 +26,9 @@ void BuildTankSelection(Game& game) {
 void TankSelectionAction(Game& game, int index) {
     int16_t& selected = game.tanks.SelectedTankType;
     if (index == 3) {
-        selected = (selected >= kLastTankType) ? int16_t(1) : int16_t(selected + 1);
+        selected = (selected >= kTankTypeCount) ? int16_t(1) : int16_t(selected + 1);
     } else if (index == 4) {
-        selected = (selected < 2) ? kLastTankType : int16_t(selected - 1);
+        selected = (selected < 2) ? kTankTypeCount : int16_t(selected - 1);
     }
 }
 
