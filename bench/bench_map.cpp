@@ -17,7 +17,7 @@
 #include "world/map_kinds.h"
 #include "world/map_lookup.h"
 #include "world/map_model.h"
-#include "world/map_view.h"
+#include "view/map_view.h"
 
 namespace ironfield {
 namespace {
@@ -32,10 +32,9 @@ Resources CellPictures() {
 // A 251 x 251 map of every kind, every seventh cell damaged.
 MapState BigMap(int16_t n) {
     MapState map;
-    BotState bots;
     Random random;
     map.MapWidth = map.MapHeight = n;
-    NewMap(map, bots, random, Log{});
+    NewMap(map, random, Log{});
     for (size_t i = 1; i < map.MapObjects.size(); ++i) {
         MapObject& o = map.MapObjects[i];
         const MapObject record = NewMapObjectRecord(int(i % kKindCount) + 1);
@@ -50,12 +49,13 @@ MapState BigMap(int16_t n) {
 
 void BM_BuildMapSurface251(benchmark::State& state) {
     MapState map = BigMap(250);
+    MapView view;
     const Resources res = CellPictures();
     for (auto _ : state) {
-        BuildMapSurface(map, res);
-        benchmark::DoNotOptimize(map.MapSurface.pixels.data());
+        BuildMapSurface(view, map, res);
+        benchmark::DoNotOptimize(view.MapSurface.pixels.data());
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(map.MapSurface.pixels.size() * 4));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(view.MapSurface.pixels.size() * 4));
 }
 BENCHMARK(BM_BuildMapSurface251)->Unit(benchmark::kMillisecond);
 
@@ -74,10 +74,9 @@ BENCHMARK(BM_MemcpySurfaceBytes251)->Unit(benchmark::kMillisecond);
 void BM_ObjectAtPoint(benchmark::State& state) {
     const int16_t n = int16_t(state.range(0));
     MapState map;
-    BotState bots;
     Random random;
     map.MapWidth = map.MapHeight = n;
-    NewMap(map, bots, random, Log{});
+    NewMap(map, random, Log{});
     std::vector<float> points(4096);
     for (float& p : points) p = random.Next() * float((n + 1) * 25);
     size_t i = 0;
@@ -98,12 +97,13 @@ void BM_LoadAndBuild251(benchmark::State& state) {
     const Resources res = CellPictures();
     Random random;
     MapState map;
+    MapView view;
     for (auto _ : state) {
         if (!LoadMap(map, random, Log{}, dir, "big")) state.SkipWithError("load failed");
-        BuildMapSurface(map, res);
-        benchmark::DoNotOptimize(map.MapSurface.pixels.data());
+        BuildMapSurface(view, map, res);
+        benchmark::DoNotOptimize(view.MapSurface.pixels.data());
     }
-    size_t held = map.MapSurface.pixels.capacity() * 4 + map.MapGrid.capacity() +
+    size_t held = view.MapSurface.pixels.capacity() * 4 + map.MapGrid.capacity() +
                   map.MapObjectOrder.capacity() * sizeof(ObjectIndex) + map.CellIndex.capacity() * sizeof(ObjectIndex) +
                   map.MapObjects.capacity() * sizeof(MapObject);
     for (const MapObject& o : map.MapObjects) {
@@ -114,7 +114,7 @@ void BM_LoadAndBuild251(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["map_bytes"] = double(held);
-    state.counters["surface_bytes"] = double(map.MapSurface.pixels.capacity() * 4);
+    state.counters["surface_bytes"] = double(view.MapSurface.pixels.capacity() * 4);
     state.counters["objects_bytes"] = double(map.MapObjects.capacity() * sizeof(MapObject));
     state.counters["max_rss_bytes"] = double(usage.ru_maxrss) * 1024;
     std::filesystem::remove_all(dir);

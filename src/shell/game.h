@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "base/log.h"
-#include "base/random.h"
-#include "bots/waypoints.h"
+#include "battle/battle_sim.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "render/text.h"
@@ -17,9 +16,8 @@
 #include "shell/notice.h"
 #include "shell/options.h"
 #include "tanks/tank.h"
-#include "world/map_model.h"
-#include "world/participants.h"
-#include "world/resources.h"
+#include "view/map_view.h"
+#include "view/resources.h"
 
 namespace ironfield {
 
@@ -86,7 +84,6 @@ struct Game {
     Platform& platform;
     std::filesystem::path dir;  // the game folder: images/, sounds/, maps/, options.set, log.txt
     Log log;
-    Random random;
     Options options;
     Pacing pacing;
     Input input;
@@ -94,10 +91,9 @@ struct Game {
     TextCache text;
     SoundPaths sounds;
     Resources resources;
-    MapState map;
-    BotState bots;
-    TankState tanks;
-    BattleState battle;
+    BattleSim sim;       // the map, the battle and the one random generator
+    MapView view;        // the map drawn once, for the battle and the editor
+    TankState catalogue;  // the tank types as the tank screen shows them
     Menu menu;
     Notice notice;
     int32_t ScreenState = ScreenLoading;

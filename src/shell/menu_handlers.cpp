@@ -3,6 +3,7 @@
 #include "shell/game.h"
 #include "shell/notice_panel.h"
 #include "shell/screens.h"
+#include "tanks/actions.h"
 #include "world/geometry.h"
 
 namespace ironfield {
@@ -107,8 +108,8 @@ void ScreenAction(Game& game, int index) {
 }
 
 void EndTestBattle(Game& game) {
-    game.tanks.Tanks.resize(1);
-    game.battle.PlayerParticipant = 0;
+    ClearTanks(game.sim);
+    game.sim.mode = BattleMode::None;
 }
 
 }  // namespace ironfield

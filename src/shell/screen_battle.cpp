@@ -10,8 +10,8 @@ namespace ironfield {
 // in the chain of screens: it shows the background and Escape leads back to the menu.
 void BuildBattleScreen(Game& game) {
     game.display.PresentAlpha = 255;
-    game.map.ViewCellsX = 58;
-    game.map.ViewCellsY = 36;
+    game.sim.map.ViewCellsX = 58;
+    game.sim.map.ViewCellsY = 36;
     ClearControls(game);
 }
 

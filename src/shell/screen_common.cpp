@@ -11,7 +11,7 @@ namespace ironfield {
 
 void PickBackground(Game& game) {
     float upper = static_cast<float>(game.display.Backgrounds.size()) - 1.0f;
-    game.display.BackgroundIndex = FloorInt(game.random.Next() * (upper + 0.999f));
+    game.display.BackgroundIndex = FloorInt(game.sim.random.Next() * (upper + 0.999f));
 }
 
 void DrawScreenBackground(Game& game) {

@@ -56,7 +56,7 @@ void DrawSettingsPanels(Game& game) {
 
 void DrawMapPreviews(Game& game) {
     Surface& target = game.display.BackBuffer;
-    const MapState& map = game.map;
+    const MapState& map = game.sim.map;
 
     DrawPreview(target, map.Map_Preview_Prev, 200, 240, 240);
     Box(target, 200, 240, 440, 480, ColorFrame, false);

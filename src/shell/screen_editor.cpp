@@ -7,8 +7,9 @@
 #include "shell/pacing.h"
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
+#include "battle/battle_setup.h"
 #include "world/map_model.h"
-#include "world/map_view.h"
+#include "view/map_view.h"
 
 namespace ironfield {
 
@@ -23,14 +24,13 @@ void AddEditorButton(Game& game, const char* caption, float top) { AddControl(ga
 void BuildEditorScreen(Game& game) {
     game.display.PresentAlpha = 255;
     PickBackground(game);
-    MapState& map = game.map;
+    MapState& map = game.sim.map;
     map.ViewCellsX = 46;
     map.ViewCellsY = 30;
     // A fresh map also ends the battle that used the old one.
-    game.tanks.Tanks.resize(1);
-    game.battle = BattleState{};
-    NewMap(map, game.bots, game.random, game.log);
-    BuildMapSurface(map, game.resources);
+    ClearBattle(game.sim);
+    NewMap(map, game.sim.random, game.log);
+    BuildMapSurface(game.view, map, game.resources);
 
     ClearControls(game);
     MenuControl& name = AddControl(game, "", 1205, 5, 230, 22, KindTextField);
@@ -71,9 +71,9 @@ void RunEditorLoop(Game& game) {
             HoverStep(game);
             MarkUpdated(game);
         }
-        DrawMapView(game.map, game.display.BackBuffer);
-        DrawBaseRings(game.map);
-        DrawWaypoints(game.map, game.bots, game.display.BackBuffer, game.text);
+        DrawMapView(game.view, game.sim.map, game.display.BackBuffer);
+        DrawBaseRings(game.view, game.sim.map);
+        DrawWaypoints(game.view, game.sim.map, game.sim.bots, game.display.BackBuffer, game.text);
         DrawEditorPanels(game);
         DrawControls(game);
         PresentFrame(game);

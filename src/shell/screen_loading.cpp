@@ -3,7 +3,7 @@
 #include "shell/pacing.h"
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
-#include "world/loading.h"
+#include "view/loading.h"
 
 namespace ironfield {
 

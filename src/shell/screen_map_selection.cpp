@@ -26,9 +26,9 @@ void BuildMapSelection(Game& game) {
 
 void MapSelectionAction(Game& game, int index) {
     if (index == 1) {
-        game.map.SelectedMap = PreviousMapIndex(game.map);
+        game.sim.map.SelectedMap = PreviousMapIndex(game.sim.map);
     } else if (index == 2) {
-        game.map.SelectedMap = NextMapIndex(game.map);
+        game.sim.map.SelectedMap = NextMapIndex(game.sim.map);
     } else {
         return;
     }

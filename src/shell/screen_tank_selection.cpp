@@ -6,15 +6,15 @@
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
 #include "tanks/catalogue.h"
-#include "tanks/tank_preview.h"
+#include "view/tank_preview.h"
 
 namespace ironfield {
 
 void BuildTankSelection(Game& game) {
     game.display.PresentAlpha = 255;
     PickBackground(game);
-    game.tanks.SelectedTankType = 1;
-    FillTankTypes(game.tanks, game.pacing.TickRate);
+    game.catalogue.SelectedTankType = 1;
+    FillTankTypes(game.catalogue, game.pacing.TickRate);
     ClearControls(game);
     AddControl(game, "В бой!", 480, 800, 480, 40, KindPlainButton, ScreenMapSelection);
     AddControl(game, "Меню", 480, 850, 480, 40, KindPlainButton, ScreenMainMenu);
@@ -24,7 +24,7 @@ void BuildTankSelection(Game& game) {
 
 // "<" moves forward through the catalogue and ">" backward.
 void TankSelectionAction(Game& game, int index) {
-    int16_t& selected = game.tanks.SelectedTankType;
+    int16_t& selected = game.catalogue.SelectedTankType;
     if (index == 3) {
         selected = (selected >= kTankTypeCount) ? int16_t(1) : int16_t(selected + 1);
     } else if (index == 4) {
@@ -44,8 +44,8 @@ void RunTankSelectionLoop(Game& game) {
         HoverStep(game);
         DrawScreenBackground(game);
         DrawControls(game);
-        DrawTankPreview(game.display.BackBuffer, game.tanks);
-        DrawTankInfo(game.text, game.display.BackBuffer, game.tanks);
+        DrawTankPreview(game.display.BackBuffer, game.catalogue);
+        DrawTankInfo(game.text, game.display.BackBuffer, game.catalogue);
         PresentFrame(game);
     }
 }

@@ -23,7 +23,7 @@ bool LoadPicture(Game& game, const std::string& relative, Surface& into, std::st
 }  // namespace
 
 bool StartGame(Game& game, std::string& error) {
-    game.random.Seed(static_cast<uint32_t>(std::time(nullptr)) ^ game.platform.Now());
+    game.sim.random.Seed(static_cast<uint32_t>(std::time(nullptr)) ^ game.platform.Now());
     game.log.path = game.dir / "log.txt";
     StartLog(game.log);
     WriteLog(game.log, "Инициализация данных. Первичные настройки запуска.", LogNormal);
@@ -52,8 +52,8 @@ bool StartGame(Game& game, std::string& error) {
     StartPacing(game.pacing, static_cast<int32_t>(game.platform.Now()));
     game.ScreenState = ScreenLoading;
 
-    game.map.MapWidth = 100;
-    game.map.MapHeight = 100;
+    game.sim.map.MapWidth = 100;
+    game.sim.map.MapHeight = 100;
 
     LoadOptions(game.options, game.log, game.PathOf("options.set"));
     return true;

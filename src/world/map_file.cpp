@@ -99,7 +99,6 @@ bool LoadMap(MapState& map, Random& random, const Log& log, const std::filesyste
         map.MapWidth = n;
         map.MapHeight = n;
         map.MapGrid = std::move(grid);
-        map.MapSurface.Resize((n + 1) * kCellSize, (n + 1) * kCellSize);
         map.SpawnPoints.assign(1, SpawnPoint{});
         map.Bases.assign(1, Base{});
         map.MapObjects.assign(1, MapObject{});

@@ -58,10 +58,4 @@ Color PreviewColor(int id) {
     return kKinds[size_t(id)].Preview;
 }
 
-const Surface* TextureOf(const Resources& resources, int kind) {
-    if (kind < 1 || size_t(kind) >= resources.TextureObj.size()) return nullptr;
-    const Surface& texture = resources.TextureObj[size_t(kind)];
-    return texture.Empty() ? nullptr : &texture;
-}
-
 }  // namespace ironfield

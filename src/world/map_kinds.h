@@ -4,8 +4,6 @@
 #include <string_view>
 
 #include "base/color.h"
-#include "platform/surface.h"
-#include "world/resources.h"
 
 namespace ironfield {
 
@@ -52,8 +50,5 @@ uint8_t KindId(std::string_view key);
 
 // The preview colour of a grid byte; red for an unknown id.
 Color PreviewColor(int id);
-
-// The texture of kind `kind`, or null when there is none or it failed to load.
-const Surface* TextureOf(const Resources& resources, int kind);
 
 }  // namespace ironfield

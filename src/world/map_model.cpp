@@ -7,7 +7,6 @@
 #include <new>
 
 #include "base/numeric.h"
-#include "bots/waypoints.h"
 #include "world/map_kinds.h"
 #include "world/map_lookup.h"
 
@@ -68,18 +67,16 @@ void AddBase(MapState& map, int16_t cellX, int16_t cellY) {
     map.Bases.push_back(std::move(base));
 }
 
-void NewMap(MapState& map, BotState& bots, Random& random, const Log& log) {
+void NewMap(MapState& map, Random& random, const Log& log) {
     // The editor only offers 50..250; anything else would size the surface absurdly.
     map.MapWidth = std::clamp<int16_t>(map.MapWidth, 0, kMaxMapIndex);
     map.MapHeight = std::clamp<int16_t>(map.MapHeight, 0, kMaxMapIndex);
     map.SpawnPoints.assign(1, SpawnPoint{});
     map.Bases.assign(1, Base{});
     map.MapObjects.assign(1, MapObject{});
-    ClearWaypoints(bots);
 
     const int width = map.MapWidth + 1;
     const int height = map.MapHeight + 1;
-    map.MapSurface.Resize(width * kCellSize, height * kCellSize);
     map.MapGrid.assign(size_t(width) * size_t(height), 0);
     map.MapObjects.reserve(size_t(width) * size_t(height) + 1);
     for (int16_t y = 0; y <= map.MapHeight; ++y) {

@@ -11,8 +11,6 @@
 
 namespace ironfield {
 
-struct BotState;
-
 constexpr int kCellSize = 25;
 constexpr int16_t kMaxMapIndex = 250;  // the largest map is 251 x 251 cells
 
@@ -65,7 +63,6 @@ struct MapState {
     float CameraX = 0, CameraY = 0;
     int16_t ViewCellsX = 58, ViewCellsY = 36;
     ObjectIndex SelectedObject = 0;
-    Surface MapSurface;
 
     std::vector<std::string> MapNames{1};  // element 0 unused
     int16_t SelectedMap = 1;
@@ -90,10 +87,10 @@ void AddMapObject(MapState& map, const Log& log, int16_t cellX, int16_t cellY, i
 void AddSpawnPoint(MapState& map, int16_t cellX, int16_t cellY, int16_t team);
 void AddBase(MapState& map, int16_t cellX, int16_t cellY);
 
-// A walled grass field of the current MapWidth x MapHeight. The route points go too;
-// the battle's tanks, shells, effects, sprites and participants belong to the battle
-// and the caller empties them.
-void NewMap(MapState& map, BotState& bots, Random& random, const Log& log);
+// A walled grass field of the current MapWidth x MapHeight. The route points, the
+// battle's tanks, shells, effects, sprites and participants belong to the battle and
+// the caller empties them.
+void NewMap(MapState& map, Random& random, const Log& log);
 
 // Reseeds the generator from the clock, shuffles the object indices into
 // MapObjectOrder and rebuilds the cell index from it.

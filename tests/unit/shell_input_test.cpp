@@ -70,13 +70,13 @@ TEST_F(HeadlessGameTest, EscapeByScreen) {
 
 TEST_F(HeadlessGameTest, EscapeInTheEditorEndsTheTestBattle) {
     game.ScreenState = ScreenEditor;
-    game.tanks.Tanks.resize(3);
-    game.battle.PlayerParticipant = 1;
+    game.sim.tanks.Tanks.resize(3);
+    game.sim.battle.PlayerParticipant = 1;
     game.input.KeyStates[27] = true;
     MenuKeyboard(game);
     EXPECT_EQ(game.ScreenState, ScreenEditor);
-    EXPECT_EQ(game.tanks.Tanks.size(), 1u);
-    EXPECT_EQ(game.battle.PlayerParticipant, 0);
+    EXPECT_EQ(game.sim.tanks.Tanks.size(), 1u);
+    EXPECT_EQ(game.sim.battle.PlayerParticipant, 0);
 }
 
 TEST_F(HeadlessGameTest, MousePositionFollowsTheWindowScale) {

@@ -122,9 +122,9 @@ TEST_F(MenuTest, TankSelectionArrowsRunBackwardAndWrap) {
     BuildTankSelection(game);
     struct Case { int control; int16_t before; int16_t after; };
     for (Case c : {Case{3, 1, 2}, Case{3, 5, 1}, Case{3, 7, 1}, Case{4, 1, 5}, Case{4, 0, 5}, Case{4, 3, 2}}) {
-        game.tanks.SelectedTankType = c.before;
+        game.catalogue.SelectedTankType = c.before;
         ScreenAction(game, c.control);
-        EXPECT_EQ(game.tanks.SelectedTankType, c.after) << c.control << " from " << c.before;
+        EXPECT_EQ(game.catalogue.SelectedTankType, c.after) << c.control << " from " << c.before;
     }
 }
 

@@ -8,8 +8,8 @@
 #include "platform/headless_platform.h"
 #include "render/text.h"
 #include "tanks/catalogue.h"
-#include "tanks/tank_preview.h"
-#include "tanks/tank_shape.h"
+#include "view/tank_preview.h"
+#include "view/tank_shape.h"
 
 namespace ironfield {
 namespace {

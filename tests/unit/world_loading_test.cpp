@@ -1,7 +1,7 @@
 #include <regex>
 
 #include "headless_game.h"
-#include "world/loading.h"
+#include "view/loading.h"
 #include "world/map_kinds.h"
 
 namespace ironfield {

@@ -43,7 +43,6 @@ TEST_F(WorldMapFile, SavedNewMapHoldsItsBorderAndLoadsBackCellForCell) {
     ASSERT_TRUE(LoadMap(loaded, random, log, maps(), "field"));
     EXPECT_EQ(loaded.MapWidth, 50);
     EXPECT_EQ(loaded.MapHeight, 50);
-    EXPECT_EQ(loaded.MapSurface.width, 1275);
     ASSERT_EQ(loaded.MapObjects.size(), 2602u);
     for (size_t i = 1; i < loaded.MapObjects.size(); ++i) {
         ASSERT_EQ(loaded.MapObjects[i].KindKey, map.MapObjects[i].KindKey) << i;
@@ -75,7 +74,6 @@ TEST_F(WorldMapFile, SizeComesFromTheLength) {
         const size_t cells = size_t(c.n + 1) * size_t(c.n + 1);
         ASSERT_EQ(map.MapObjects.size(), cells + 1);
         EXPECT_EQ(map.MapObjects.back().Active, c.length >= cells) << c.length;
-        EXPECT_EQ(map.MapSurface.width, (c.n + 1) * 25);
     }
 }
 
@@ -120,7 +118,6 @@ TEST_F(WorldMapFile, RefusedLoadsAreLoggedAndKeepTheMapInMemory) {
         EXPECT_EQ(LogText().find("EXCEPTION! Ошибка загрузки карты [" + name + "] #"), 22u) << LogText();
         EXPECT_EQ(map.MapWidth, 60);
         EXPECT_EQ(map.MapObjects.size(), 61u * 61u + 1);
-        EXPECT_EQ(map.MapSurface.width, 61 * 25);
     }
 }
 

@@ -9,16 +9,14 @@
 
 #include "base/log.h"
 #include "base/random.h"
-#include "bots/waypoints.h"
 #include "world/map_model.h"
 
 namespace ironfield {
 
 inline MapState NewTestMap(int16_t size, Random& random, const Log& log = Log{}) {
     MapState map;
-    BotState bots;
     map.MapWidth = map.MapHeight = size;
-    NewMap(map, bots, random, log);
+    NewMap(map, random, log);
     return map;
 }
 

@@ -13,11 +13,9 @@ namespace {
 TEST(WorldMapModel, NewMapIsAWalledGrassField) {
     Random random;
     MapState map;
-    BotState bots;
-    bots.BotWaypoints.resize(4);
     map.SpawnPoints.resize(3);
     map.MapWidth = map.MapHeight = 50;
-    NewMap(map, bots, random, Log{});
+    NewMap(map, random, Log{});
 
     ASSERT_EQ(map.MapObjects.size(), 2602u);
     EXPECT_EQ(std::count_if(map.MapObjects.begin(), map.MapObjects.end(),
@@ -28,9 +26,6 @@ TEST(WorldMapModel, NewMapIsAWalledGrassField) {
               2401);
     EXPECT_EQ(std::count(map.MapGrid.begin(), map.MapGrid.end(), 1), 200);
     EXPECT_EQ(std::count(map.MapGrid.begin(), map.MapGrid.end(), 4), 2401);
-    EXPECT_EQ(map.MapSurface.width, 1275);
-    EXPECT_EQ(map.MapSurface.height, 1275);
-    EXPECT_EQ(bots.BotWaypoints.size(), 1u);
     EXPECT_EQ(map.SpawnPoints.size(), 1u);
     EXPECT_EQ(map.Bases.size(), 1u);
 

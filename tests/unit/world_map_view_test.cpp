@@ -4,7 +4,7 @@
 
 #include "render_fake_platform.h"
 #include "world/map_kinds.h"
-#include "world/map_view.h"
+#include "view/map_view.h"
 #include "world_map_fixture.h"
 
 namespace ironfield {
@@ -21,11 +21,14 @@ Surface Coordinates(int w, int h) {
     return s;
 }
 
-MapState OneRowMap(std::initializer_list<int> kinds) {
+// A map of one row of cells, and its surface filled with a marker colour.
+MapState OneRowMap(std::initializer_list<int> kinds, MapView& view) {
     MapState map;
     int16_t x = 0;
     for (int kind : kinds) AddMapObject(map, Log{}, x++, 0, kind);
-    map.MapSurface.Resize(x * 25, 25, 0xABCDEF);
+    map.MapWidth = int16_t(x - 1);
+    map.MapHeight = 0;
+    view.MapSurface.Resize(x * 25, 25, 0xABCDEF);
     return map;
 }
 
@@ -39,13 +42,14 @@ TEST(WorldMapView, RedrawDarkensTheTextureThroughTheDamageOverlay) {
         for (int x = 0; x < 25; ++x)
             if ((x + y) % 3 == 0) res.TextureCrash[3].Set(x, y, 0x3F3F3F);
 
-    MapState map = OneRowMap({4, 4});
+    MapView view;
+    MapState map = OneRowMap({4, 4}, view);
     map.MapObjects[2].DamageStage = 3;
-    RedrawCell(map, res, 2);
+    RedrawCell(view, map, res, 2);
     for (int y = 0; y < 25; ++y) {
         for (int x = 0; x < 25; ++x) {
-            ASSERT_EQ(map.MapSurface.At(25 + x, y), res.TextureObj[4].At(x, y) & res.TextureCrash[3].At(x, y));
-            ASSERT_EQ(map.MapSurface.At(x, y), 0xABCDEFu);  // only the one cell is drawn
+            ASSERT_EQ(view.MapSurface.At(25 + x, y), res.TextureObj[4].At(x, y) & res.TextureCrash[3].At(x, y));
+            ASSERT_EQ(view.MapSurface.At(x, y), 0xABCDEFu);  // only the one cell is drawn
         }
     }
 }
@@ -54,16 +58,17 @@ TEST(WorldMapView, CellsWithoutAPictureKeepTheirOldPixels) {
     Resources res;
     res.TextureObj.resize(6);
     res.TextureObj[4] = Surface(25, 25, 0x111111);  // kind 5 failed to load: empty
-    MapState map = OneRowMap({5, 4, 200, 4});
+    MapView view;
+    MapState map = OneRowMap({5, 4, 200, 4}, view);
     map.MapObjects[2].Active = false;
     map.MapObjects[4].DamageStage = 2;  // no overlay loaded for it: the plain texture
-    BuildMapSurface(map, res);
-    EXPECT_EQ(map.MapSurface.At(12, 12), 0xABCDEFu);
-    EXPECT_EQ(map.MapSurface.At(37, 12), 0xABCDEFu);
-    EXPECT_EQ(map.MapSurface.At(62, 12), 0xABCDEFu);
-    EXPECT_EQ(map.MapSurface.At(87, 12), 0x111111u);
-    RedrawCell(map, res, 0);
-    RedrawCell(map, res, 99);
+    BuildMapSurface(view, map, res);
+    EXPECT_EQ(view.MapSurface.At(12, 12), 0xABCDEFu);
+    EXPECT_EQ(view.MapSurface.At(37, 12), 0xABCDEFu);
+    EXPECT_EQ(view.MapSurface.At(62, 12), 0xABCDEFu);
+    EXPECT_EQ(view.MapSurface.At(87, 12), 0x111111u);
+    RedrawCell(view, map, res, 0);
+    RedrawCell(view, map, res, 99);
 }
 
 TEST(WorldMapView, BuildCoversEveryCellOfANewMap) {
@@ -73,17 +78,19 @@ TEST(WorldMapView, BuildCoversEveryCellOfANewMap) {
     res.TextureObj[4] = Surface(25, 25, 0x040404);
     Random random;
     MapState map = NewTestMap(3, random);
-    BuildMapSurface(map, res);
+    MapView view;
+    BuildMapSurface(view, map, res);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x) {
             const bool border = x < 25 || y < 25 || x >= 75 || y >= 75;
-            ASSERT_EQ(map.MapSurface.At(x, y), border ? 0x010101u : 0x040404u) << x << "," << y;
+            ASSERT_EQ(view.MapSurface.At(x, y), border ? 0x010101u : 0x040404u) << x << "," << y;
         }
 }
 
 TEST(WorldMapView, ViewIsCopiedAtTheRoundedCamera) {
     MapState map;
-    map.MapSurface = Coordinates(2000, 1200);
+    MapView view;
+    view.MapSurface = Coordinates(2000, 1200);
     Surface back(1440, 900);
     struct Case {
         float camera;
@@ -92,7 +99,7 @@ TEST(WorldMapView, ViewIsCopiedAtTheRoundedCamera) {
     for (const Case& c : {Case{10.5f, 10}, Case{11.5f, 12}, Case{10.49f, 10}, Case{0.5f, 0}, Case{3, 3}}) {
         map.CameraX = c.camera;
         map.CameraY = c.camera;
-        DrawMapView(map, back);
+        DrawMapView(view, map, back);
         EXPECT_EQ(back.At(0, 0), c.column << 12 | c.column) << c.camera;
         EXPECT_EQ(back.At(1439, 899), (c.column + 899) << 12 | (c.column + 1439));
     }
@@ -100,39 +107,41 @@ TEST(WorldMapView, ViewIsCopiedAtTheRoundedCamera) {
 
 TEST(WorldMapView, BeyondTheMapTheViewIsBlack) {
     MapState map;
-    map.MapSurface = Coordinates(100, 60);
+    MapView view;
+    view.MapSurface = Coordinates(100, 60);
     Surface back(1440, 900, 0x777777);
     map.CameraX = 50;
     map.CameraY = 0;
-    DrawMapView(map, back);
+    DrawMapView(view, map, back);
     EXPECT_EQ(back.At(49, 59), 59u << 12 | 99u);
     EXPECT_EQ(back.At(50, 0), 0u);
     EXPECT_EQ(back.At(0, 60), 0u);
     EXPECT_EQ(back.At(1439, 899), 0u);
 
     map.CameraX = -3;  // left of the map
-    DrawMapView(map, back);
+    DrawMapView(view, map, back);
     EXPECT_EQ(back.At(2, 0), 0u);
     EXPECT_EQ(back.At(3, 0), 0u << 12 | 0u);
     EXPECT_EQ(back.At(4, 1), 1u << 12 | 1u);
 
     map.CameraX = NAN;
     map.CameraY = 1e30f;
-    DrawMapView(map, back);
+    DrawMapView(view, map, back);
     EXPECT_EQ(back.At(0, 0), 0u);
 }
 
 TEST(WorldMapView, BaseRingsOnlyForBasesStillToBeTaken) {
     MapState map;
-    map.MapSurface.Resize(1200, 600);
+    MapView view;
+    view.MapSurface.Resize(1200, 600);
     AddBase(map, 10, 10);  // centre (262, 262)
     AddBase(map, 30, 10);  // centre (762, 262)
     map.Bases[2].CaptureLimit = 0;
-    DrawBaseRings(map);
-    EXPECT_EQ(map.MapSurface.At(262 + 250, 262), kWhitePixel);
-    EXPECT_EQ(map.MapSurface.At(262, 262 - 252), kWhitePixel);  // five pixels wide
-    EXPECT_EQ(map.MapSurface.At(262, 262), 0u);
-    EXPECT_EQ(map.MapSurface.At(762 + 250, 262), 0u);
+    DrawBaseRings(view, map);
+    EXPECT_EQ(view.MapSurface.At(262 + 250, 262), kWhitePixel);
+    EXPECT_EQ(view.MapSurface.At(262, 262 - 252), kWhitePixel);  // five pixels wide
+    EXPECT_EQ(view.MapSurface.At(262, 262), 0u);
+    EXPECT_EQ(view.MapSurface.At(762 + 250, 262), 0u);
 }
 
 TEST(WorldMapView, HighlightCrossesTheCellUnderTheMouseOnceABrushIsPicked) {
@@ -157,7 +166,8 @@ TEST(WorldMapView, RoutePointsMarkTheMapAndLabelTheView) {
     TextCache text;
     text.platform = &platform;
     MapState map;
-    map.MapSurface.Resize(400, 400);
+    MapView view;
+    view.MapSurface.Resize(400, 400);
     map.CameraX = 10;
     map.CameraY = 4;
     BotState bots;
@@ -165,9 +175,9 @@ TEST(WorldMapView, RoutePointsMarkTheMapAndLabelTheView) {
     AddWaypoint(bots, Log{}, 8, 8, 3.14159f, 0, 0, 5, 0);      // centre (212, 212), another route
     bots.BotWaypoints[2].Targeted = true;
     Surface back(1440, 900);
-    DrawWaypoints(map, bots, back, text);
+    DrawWaypoints(view, map, bots, back, text);
 
-    const Surface& s = map.MapSurface;
+    const Surface& s = view.MapSurface;
     EXPECT_EQ(s.At(50, 50), kCyanPixel);
     EXPECT_EQ(s.At(200, 205), kWhitePixel);
     EXPECT_EQ(s.At(62, 80), ToPixel(Rgb(255, 255, 0)));    // hull line, down

@@ -17,4 +17,11 @@ struct Resources {
     std::string LoadingStatus;
 };
 
+// The texture of kind `kind`, or null when there is none or it failed to load.
+inline const Surface* TextureOf(const Resources& resources, int kind) {
+    if (kind < 1 || size_t(kind) >= resources.TextureObj.size()) return nullptr;
+    const Surface& texture = resources.TextureObj[size_t(kind)];
+    return texture.Empty() ? nullptr : &texture;
+}
+
 }  // namespace ironfield

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "world/resources.h"
+#include "view/resources.h"
 
 namespace ironfield {
 

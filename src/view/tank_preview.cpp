@@ -1,8 +1,8 @@
-#include "tanks/tank_preview.h"
+#include "view/tank_preview.h"
 
 #include "base/numeric.h"
 #include "base/text.h"
-#include "tanks/tank_shape.h"
+#include "view/tank_shape.h"
 
 namespace ironfield {
 namespace {

@@ -1,4 +1,4 @@
-#include "tanks/tank_shape.h"
+#include "view/tank_shape.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "world/loading.h"
+#include "view/loading.h"
 
 #include "base/log.h"
 #include "platform/platform.h"

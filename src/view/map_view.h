@@ -7,24 +7,32 @@
 #include "platform/surface.h"
 #include "render/text.h"
 #include "world/map_model.h"
-#include "world/resources.h"
+#include "view/resources.h"
 
 namespace ironfield {
 
-// Draws every cell in index order. The surface is not cleared: every cell has an object.
-void BuildMapSurface(MapState& map, const Resources& resources);
+// The map pre-rendered at one pixel per map pixel; the battle and the editor draw
+// their view from it. Not part of the battle's state: the rules only ask for cells
+// to be redrawn and track marks to be painted.
+struct MapView {
+    Surface MapSurface;
+};
+
+// Sizes the surface to the map (a surface of that size is kept) and draws every cell
+// in index order. The surface is not cleared: every cell has an object.
+void BuildMapSurface(MapView& view, const MapState& map, const Resources& resources);
 
 // Draws one cell: its texture, darkened by its damage overlay. A cell whose object is
 // inactive or has no texture keeps its old pixels.
-void RedrawCell(MapState& map, const Resources& resources, ObjectIndex index);
+void RedrawCell(MapView& view, const MapState& map, const Resources& resources, ObjectIndex index);
 
 // Copies the view at the camera (rounded, ties to even) to the back buffer's top-left;
 // what lies beyond the map's edges is black.
-void DrawMapView(const MapState& map, Surface& backBuffer);
+void DrawMapView(const MapView& view, const MapState& map, Surface& backBuffer);
 
 // A white ring of radius 250 around every base still to be captured, into MapSurface,
 // where it stays until the surface is rebuilt.
-void DrawBaseRings(MapState& map);
+void DrawBaseRings(MapView& view, const MapState& map);
 
 // The editor's cyan crossed square over the object under the mouse, once a palette
 // kind has been picked (`brushHasTexture`). Refreshes SelectedObject.
@@ -32,6 +40,6 @@ void DrawObjectHighlight(MapState& map, Surface& backBuffer, int32_t mouseX, int
 
 // Route point labels "index/route" on the back buffer; markers, heading lines and the
 // grey links between consecutive points into MapSurface.
-void DrawWaypoints(MapState& map, const BotState& bots, Surface& backBuffer, TextCache& text);
+void DrawWaypoints(MapView& view, const MapState& map, const BotState& bots, Surface& backBuffer, TextCache& text);
 
 }  // namespace ironfield

@@ -1,4 +1,4 @@
-#include "world/map_view.h"
+#include "view/map_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,35 +38,37 @@ int CameraPixel(float camera) {
 
 }  // namespace
 
-void BuildMapSurface(MapState& map, const Resources& resources) {
-    for (size_t i = 1; i < map.MapObjects.size(); ++i) DrawCell(map.MapSurface, resources, map.MapObjects[i]);
+void BuildMapSurface(MapView& view, const MapState& map, const Resources& resources) {
+    const int width = (map.MapWidth + 1) * kCellSize, height = (map.MapHeight + 1) * kCellSize;
+    if (view.MapSurface.width != width || view.MapSurface.height != height) view.MapSurface.Resize(width, height);
+    for (size_t i = 1; i < map.MapObjects.size(); ++i) DrawCell(view.MapSurface, resources, map.MapObjects[i]);
 }
 
-void RedrawCell(MapState& map, const Resources& resources, ObjectIndex index) {
+void RedrawCell(MapView& view, const MapState& map, const Resources& resources, ObjectIndex index) {
     if (index < 1 || size_t(index) >= map.MapObjects.size()) return;
-    DrawCell(map.MapSurface, resources, map.MapObjects[size_t(index)]);
+    DrawCell(view.MapSurface, resources, map.MapObjects[size_t(index)]);
 }
 
-void DrawMapView(const MapState& map, Surface& backBuffer) {
+void DrawMapView(const MapView& view, const MapState& map, Surface& backBuffer) {
     const int cameraX = CameraPixel(map.CameraX);
     const int cameraY = CameraPixel(map.CameraY);
     // The part of the back buffer that shows map pixels.
     const int left = std::clamp(-cameraX, 0, backBuffer.width);
     const int top = std::clamp(-cameraY, 0, backBuffer.height);
-    const int right = std::clamp(map.MapSurface.width - cameraX, left, backBuffer.width);
-    const int bottom = std::clamp(map.MapSurface.height - cameraY, top, backBuffer.height);
-    CopyRect(backBuffer, left, top, right - left, bottom - top, map.MapSurface, left + cameraX, top + cameraY);
+    const int right = std::clamp(view.MapSurface.width - cameraX, left, backBuffer.width);
+    const int bottom = std::clamp(view.MapSurface.height - cameraY, top, backBuffer.height);
+    CopyRect(backBuffer, left, top, right - left, bottom - top, view.MapSurface, left + cameraX, top + cameraY);
     FillRect(backBuffer, 0, 0, backBuffer.width, top, kBeyondMap);
     FillRect(backBuffer, 0, bottom, backBuffer.width, backBuffer.height, kBeyondMap);
     FillRect(backBuffer, 0, top, left, bottom, kBeyondMap);
     FillRect(backBuffer, right, top, backBuffer.width, bottom, kBeyondMap);
 }
 
-void DrawBaseRings(MapState& map) {
+void DrawBaseRings(MapView& view, const MapState& map) {
     for (size_t i = 1; i < map.Bases.size(); ++i) {
         const Base& base = map.Bases[i];
         if (base.CaptureLimit <= 0) continue;
-        DrawCircle(map.MapSurface, float(base.CellX * kCellSize + 12), float(base.CellY * kCellSize + 12), 250, kWhite,
+        DrawCircle(view.MapSurface, float(base.CellX * kCellSize + 12), float(base.CellY * kCellSize + 12), 250, kWhite,
                    5);
     }
 }
@@ -81,7 +83,7 @@ void DrawObjectHighlight(MapState& map, Surface& backBuffer, int32_t mouseX, int
     DrawLine(backBuffer, x, y, x + 24, y + 24, kCyan);
 }
 
-void DrawWaypoints(MapState& map, const BotState& bots, Surface& backBuffer, TextCache& text) {
+void DrawWaypoints(MapView& view, const MapState& map, const BotState& bots, Surface& backBuffer, TextCache& text) {
     const auto& points = bots.BotWaypoints;
     for (size_t i = 1; i < points.size(); ++i) {
         const BotWaypoint& point = points[i];
@@ -95,14 +97,14 @@ void DrawWaypoints(MapState& map, const BotState& bots, Surface& backBuffer, Tex
         const Color frame = point.Targeted ? kWhite : kCyan;
         const Color hull = point.Targeted ? Rgb(255, 255, 128) : Rgb(255, 255, 0);
         const Color turret = point.Targeted ? Rgb(255, 128, 128) : Rgb(255, 0, 0);
-        DrawBox(map.MapSurface, cellX, cellY, kCellSize, kCellSize, frame, 1, false);
-        DrawLine(map.MapSurface, centreX, centreY, centreX + 25 * std::sin(point.HullAngle),
+        DrawBox(view.MapSurface, cellX, cellY, kCellSize, kCellSize, frame, 1, false);
+        DrawLine(view.MapSurface, centreX, centreY, centreX + 25 * std::sin(point.HullAngle),
                  centreY + 25 * std::cos(point.HullAngle), hull);
-        DrawLine(map.MapSurface, centreX, centreY, centreX + 25 * std::sin(point.TurretAngle),
+        DrawLine(view.MapSurface, centreX, centreY, centreX + 25 * std::sin(point.TurretAngle),
                  centreY + 25 * std::cos(point.TurretAngle), turret);
         if (i > 1) {
             const BotWaypoint& previous = points[i - 1];
-            DrawLine(map.MapSurface, float(previous.CellX * kCellSize + 12), float(previous.CellY * kCellSize + 12),
+            DrawLine(view.MapSurface, float(previous.CellX * kCellSize + 12), float(previous.CellY * kCellSize + 12),
                      centreX, centreY, Rgb(128, 128, 128));
         }
     }
