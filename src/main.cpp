@@ -1,5 +1,7 @@
 // The command line, then the game.
+#include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,11 +16,12 @@ namespace {
 
 void PrintHelp() {
     std::puts(
-        "Использование: ironfield [--dir ПАПКА] [--headless] [--script ФАЙЛ] [--help]\n"
+        "Использование: ironfield [--dir ПАПКА] [--headless] [--script ФАЙЛ] [--seed N] [--help]\n"
         "  --dir ПАПКА     папка игры (images/, sounds/, maps/, options.set, log.txt);\n"
         "                  по умолчанию папка исполняемого файла\n"
         "  --headless      без окна и звука, на виртуальных часах\n"
         "  --script ФАЙЛ   ввод из файла сценария\n"
+        "  --seed N        начальное число генератора случайных чисел: прогон повторяется в точности\n"
         "  --help          эта справка");
 }
 
@@ -36,6 +39,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
 
     ironfield::PlatformOptions options;
+    bool seeded = false;
+    uint32_t seed = 0;
     std::filesystem::path dir = ExecutableFolder(argv[0]);
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -48,6 +53,16 @@ int main(int argc, char** argv) {
             dir = argv[++i];
         } else if (std::strcmp(arg, "--script") == 0 && i + 1 < argc) {
             options.scriptPath = argv[++i];
+        } else if (std::strcmp(arg, "--seed") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long value = std::strtoull(argv[++i], &end, 10);
+            if (errno != 0 || end == argv[i] || *end != '\0' || value > 0xFFFFFFFFull || argv[i][0] == '-') {
+                std::fprintf(stderr, "ironfield: --seed ждет целое число от 0 до 4294967295, а не %s\n", argv[i]);
+                return 2;
+            }
+            seeded = true;
+            seed = static_cast<uint32_t>(value);
         } else {
             std::fprintf(stderr, "ironfield: неизвестный параметр %s (см. --help)\n", arg);
             return 2;
@@ -67,5 +82,6 @@ int main(int argc, char** argv) {
     }
     auto game = std::make_unique<ironfield::Game>(*platform);
     game->dir = std::filesystem::absolute(dir);
+    if (seeded) game->sim.random.FixSeed(seed);
     return ironfield::RunGame(*game);
 }

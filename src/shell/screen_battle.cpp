@@ -1,32 +1,120 @@
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "battle/battle_setup.h"
+#include "battle/battle_step.h"
+#include "shell/battle_frame.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/input.h"
+#include "shell/notice_panel.h"
 #include "shell/pacing.h"
 #include "shell/screens.h"
+#include "tanks/catalogue.h"
+#include "view/combat_drawing.h"
+#include "view/map_view.h"
+#include "view/tank_drawing.h"
+#include "world/map_file.h"
 
 namespace ironfield {
 
-// The battle itself comes with the battle flow; until then the screen keeps its place
-// in the chain of screens: it shows the background and Escape leads back to the menu.
+namespace {
+
+const char* const kSeeLog = "Смотрите содержимое файла log.txt в папке игры.";
+
+// A map without a route-point file simply has no bots; only a file that is there
+// and cannot be read is a failure.
+bool RoutePointFileExists(const std::filesystem::path& mapsDir, const std::string& name) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(mapsDir, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() != name.size() + 4 || file.compare(0, name.size(), name) != 0) continue;
+        std::string extension = file.substr(name.size());
+        for (char& c : extension) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (extension == ".wpb") return true;
+    }
+    return false;
+}
+
+// The selected map and its route points; false when the map could not be loaded.
+bool LoadBattleMap(Game& game, const std::string& name) {
+    const std::filesystem::path maps = game.dir / "maps";
+    ClearBattle(game.sim);
+    if (!LoadMap(game.sim.map, game.sim.random, game.log, maps, name)) {
+        OpenNotice(game, "Ошибка загрузки карты", "Карта [" + name + "] не загружена.", kSeeLog, "", true,
+                   ScreenMapSelection);
+        return false;
+    }
+    BuildMapSurface(game.view, game.sim.map, game.resources);
+    if (!LoadWaypoints(game.sim.bots, game.log, maps, name) && RoutePointFileExists(maps, name))
+        OpenNotice(game, "Ошибка загрузки точек ботов", "Точки ботов карты [" + name + "] не загружены.", kSeeLog, "",
+                   true, std::nullopt);
+    return true;
+}
+
+void DrawBattleFrame(Game& game) {
+    const BattleSim& sim = game.sim;
+    Surface& back = game.display.BackBuffer;
+    const RuleOptions& o = sim.options;
+    DrawMapView(game.view, sim.map, back);
+    DrawBaseRings(game.view, sim.map);
+    if (o.DebugMode) DrawWaypoints(game.view, sim.map, sim.bots, back, game.text);
+    DrawTanks(sim, back, game.text);
+    if (o.DebugMode) DrawTankDebug(sim, back);
+    DrawProjectiles(sim, back);
+    DrawSprites(sim, game.resources, back);
+    if (o.DebugMode) DrawAllAimLines(sim, back);
+    if (o.Arcade) {
+        DrawPlayerAimLines(sim, back);
+        DrawEffects(sim, back, game.text);
+    }
+}
+
+}  // namespace
+
 void BuildBattleScreen(Game& game) {
+    BattleSim& sim = game.sim;
     game.display.PresentAlpha = 255;
-    game.sim.map.ViewCellsX = 58;
-    game.sim.map.ViewCellsY = 36;
+    sim.options = RuleOptionsOf(game.options);
+    ResetBattleFlow(sim, game.platform.Now());
+    PickBackground(game);
+    sim.map.ViewCellsX = 58;
+    sim.map.ViewCellsY = 36;
     ClearControls(game);
+    sim.mode = BattleMode::None;
+    const auto& names = sim.map.MapNames;
+    if (names.size() <= 1 || sim.map.SelectedMap < 1 || size_t(sim.map.SelectedMap) >= names.size()) {
+        OpenNotice(game, "Ошибка загрузки карты", "Не выбрана карта для боя.", "Выберите карту и начните бой.", "", true,
+                   ScreenMapSelection);
+        return;
+    }
+    // After a failed load the battle has no tanks: nothing to fight on a map that is not there.
+    if (!LoadBattleMap(game, names[size_t(sim.map.SelectedMap)])) return;
+    BattleChoice choice;
+    choice.playerName = game.options.PlayerName;
+    choice.tankType = game.catalogue.SelectedTankType;
+    choice.tickRate = game.pacing.TickRate;
+    BattleEvents events;
+    events.log = &game.log;
+    StartBattle(sim, choice, events);
+    ApplyBattleEvents(game, events);
 }
 
 void RunBattleLoop(Game& game) {
     BuildBattleScreen(game);
     game.pacing.WorldTicks = 0;
     game.pacing.UpdateSteps = 0;
+    BattleEvents events;
+    events.log = &game.log;
     while (game.ScreenState == ScreenBattle) {
         WaitFrame(game);
-        UpdateMouse(game);
-        if (!game.notice.NoticeOpen) {
-            if (game.pacing.TickDue) game.pacing.WorldTicks += 1;
-            PlayerControlStep(game);
-        }
-        DrawScreenBackground(game);
+        if (game.pacing.TickDue) UpdateMouse(game);
+        events.Clear();
+        StepBattleFrame(game.sim, GatherFrameInput(game), events);
+        ApplyBattleEvents(game, events);
+        game.pacing.WorldTicks = game.sim.flow.WorldTicks;
+        DrawBattleFrame(game);
         PresentFrame(game);
     }
 }

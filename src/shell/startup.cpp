@@ -23,7 +23,7 @@ bool LoadPicture(Game& game, const std::string& relative, Surface& into, std::st
 }  // namespace
 
 bool StartGame(Game& game, std::string& error) {
-    game.sim.random.Seed(static_cast<uint32_t>(std::time(nullptr)) ^ game.platform.Now());
+    if (!game.sim.random.Fixed()) game.sim.random.Seed(static_cast<uint32_t>(std::time(nullptr)) ^ game.platform.Now());
     game.log.path = game.dir / "log.txt";
     StartLog(game.log);
     WriteLog(game.log, "Инициализация данных. Первичные настройки запуска.", LogNormal);

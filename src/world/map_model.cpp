@@ -91,8 +91,7 @@ void NewMap(MapState& map, Random& random, const Log& log) {
 }
 
 void BuildMapObjectOrder(MapState& map, Random& random) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    random.Seed(static_cast<uint32_t>(now ^ (now >> 32)));
+    random.ReseedFromClock(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     const size_t count = map.MapObjects.size() - 1;
     map.MapObjectOrder.assign(count, 0);
     for (size_t index = 1; index <= count; ++index) {

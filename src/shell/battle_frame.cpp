@@ -1,0 +1,49 @@
+#include "shell/battle_frame.h"
+
+#include "shell/game.h"
+#include "shell/notice_panel.h"
+#include "view/surface_ops.h"
+
+namespace ironfield {
+
+RuleOptions RuleOptionsOf(const Options& o) {
+    RuleOptions r;
+    r.Use_Sound = o.Use_Sound;
+    r.AutoScrollOnMove = o.AutoScrollOnMove;
+    r.Control_AutoBreak = o.Control_AutoBreak;
+    r.Arcade = o.Arcade;
+    r.DebugMode = o.DebugMode;
+    r.BackwardReverse = o.BackwardReverse;
+    r.TowerToCursor = o.TowerToCursor;
+    r.DrawTrack = o.DrawTrack;
+    return r;
+}
+
+FrameInput GatherFrameInput(const Game& game) {
+    FrameInput in;
+    in.Clock = game.platform.Now();
+    in.TickDue = game.pacing.TickDue;
+    in.TickRate = game.pacing.TickRate;
+    in.MouseX = game.input.MouseX;
+    in.MouseY = game.input.MouseY;
+    in.KeyStates = game.input.KeyStates;
+    in.NoticeOpen = game.notice.NoticeOpen;
+    in.TextFieldFocused = game.menu.FocusedField != 0;
+    in.Options = RuleOptionsOf(game.options);
+    return in;
+}
+
+void ApplyBattleEvents(Game& game, const BattleEvents& events) {
+    ApplySurfaceOps(game.view, game.sim.map, game.resources, events);
+    for (const std::string& sound : events.sounds) game.platform.PlaySound(game.PathOf(sound));
+    for (int key : events.releasedKeys) game.input.KeyStates[size_t(key) % 256] = false;
+    if (events.notice) {
+        const NoticeRequest& n = *events.notice;
+        auto line = [&](size_t i) { return i < n.lines.size() ? n.lines[i] : std::string(); };
+        OpenNotice(game, n.title, line(0), line(1), line(2), true,
+                   n.hasNextState ? std::optional<int32_t>(n.nextState) : std::nullopt);
+    }
+    if (events.nextScreen >= 0) game.ScreenState = events.nextScreen;
+}
+
+}  // namespace ironfield
