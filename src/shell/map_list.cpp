@@ -5,6 +5,6 @@
 
 namespace ironfield {
 
-void RefreshMapList(Game& game) { ListMaps(game.map, game.random, game.log, game.dir / "maps"); }
+void RefreshMapList(Game& game) { ListMaps(game.map, game.log, game.dir / "maps"); }
 
 }  // namespace ironfield

@@ -179,7 +179,7 @@ TEST_F(WorldMapFile, PreviewsAndNeighbours) {
     ASSERT_TRUE(SaveMap(map, log, maps(), "only"));
     map.SelectedMap = 9;  // a map that has gone since the last listing
     map.Map_Preview_Sel.Resize(100, 100, 0x123456);
-    ListMaps(map, random, log, maps());
+    ListMaps(map, log, maps());
     ASSERT_EQ(map.MapNames, (std::vector<std::string>{"", "only"}));
     EXPECT_EQ(map.SelectedMap, 1);
     EXPECT_EQ(PreviousMapIndex(map), 1);
@@ -197,7 +197,7 @@ TEST_F(WorldMapFile, PreviewsAndNeighbours) {
     map = NewTestMap(70, random);
     ASSERT_TRUE(SaveMap(map, log, maps(), "q"));
     map.SelectedMap = 3;
-    ListMaps(map, random, log, maps());
+    ListMaps(map, log, maps());
     EXPECT_EQ(PreviousMapIndex(map), 2);
     EXPECT_EQ(NextMapIndex(map), 1);
     EXPECT_EQ(map.MapWidth, 50);  // "only", the next one
@@ -207,7 +207,7 @@ TEST_F(WorldMapFile, PreviewsAndNeighbours) {
 
 TEST_F(WorldMapFile, ListingWithoutMapsLeavesBlankPreviews) {
     map.Map_Preview_Sel.Resize(100, 100, 0xFFFFFF);
-    ListMaps(map, random, log, maps());
+    ListMaps(map, log, maps());
     EXPECT_EQ(map.MapNames.size(), 1u);
     EXPECT_EQ(map.Map_Preview_Sel.At(5, 5), 0u);
     EXPECT_EQ(map.Map_Preview_Sel.width, 100);
