@@ -3,8 +3,8 @@
 # make bench  build and run the benchmarks
 
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
-            libsdl2-ttf-dev libfontconfig-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-liberation fonts-dejavu-core
+            libsdl2-ttf-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            nlohmann-json3-dev fonts-liberation fonts-dejavu-core
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -18,7 +18,7 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
 play: build
@@ -26,13 +26,16 @@ play: build
 
 test: test-release test-sanitize
 
+# The test builds treat warnings as errors; a player's build of a newer compiler does not.
+test-release: CMAKE_FLAGS += -DIRONFIELD_WERROR=ON
 test-release: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DIRONFIELD_SANITIZE=ON -DIRONFIELD_BENCH=OFF
-	cmake --build build-sanitize -j $(JOBS) --target unit_tests
-	cd build-sanitize && IRONFIELD_ASSETS=$$PWD LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ./unit_tests
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DIRONFIELD_SANITIZE=ON -DIRONFIELD_BENCH=OFF -DIRONFIELD_WERROR=ON
+	cmake --build build-sanitize -j $(JOBS) --target unit_tests e2e_tests
+	cd build-sanitize && export IRONFIELD_ASSETS=$$PWD LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp && \
+	  ./unit_tests && ./e2e_tests
 
 bench: build
 	for b in build/bench_*; do $$b; done

@@ -97,4 +97,12 @@ std::string FormatFloat(float value) {
     return buf;  // printf already uses the decimal separator of the current locale
 }
 
+bool EqualNoCaseAscii(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 }  // namespace ironfield

@@ -23,6 +23,9 @@ uint8_t Cp1251Lower(uint8_t code);
 // Decodes the next code point at pos and advances pos; a broken sequence gives U+FFFD.
 char32_t NextCodePoint(std::string_view utf8, size_t& pos);
 
+// Equal but for the case of the ASCII letters (file extensions, option values).
+bool EqualNoCaseAscii(std::string_view a, std::string_view b);
+
 // Decimal text of a float with at most 7 significant digits, as the game shows numbers.
 std::string FormatFloat(float value);
 

@@ -113,7 +113,7 @@ bool SaveWaypoints(const BotState& bots, const Log& log, const std::filesystem::
     std::vector<uint8_t> bytes(bots.BotWaypoints.size() * kWaypointRecordSize);
     for (size_t i = 0; i < bots.BotWaypoints.size(); ++i) Encode(bots.BotWaypoints[i], &bytes[i * kWaypointRecordSize]);
     Error error;
-    if (!ReplaceFile(mapsDir / (name + ".wpb"), bytes.data(), bytes.size(), error)) {
+    if (!ReplaceFile(FileOfName(mapsDir, name, "wpb"), bytes.data(), bytes.size(), error)) {
         LogFailure(log, what, error);
         return false;
     }
@@ -127,19 +127,17 @@ bool LoadWaypoints(BotState& bots, const Log& log, const std::filesystem::path& 
         return false;
     };
     if (!IsSafeMapName(name)) return fail(BadNameError());
-    const std::filesystem::path path = mapsDir / (name + ".wpb");
-    uint64_t length = 0;
+    std::vector<uint8_t> bytes;
     Error error;
-    if (!FileLength(path, length, error)) return fail(error);
+    // Past this length the rounding below refuses the file anyway.
+    const size_t limit = (kMaxWaypoints + 2) * kWaypointRecordSize;
+    if (!ReadFileBytes(FileOfName(mapsDir, name, "wpb"), limit, bytes, error))
+        return fail(error.number == EFBIG ? TooManyPointsError() : error);
     // Whole records by rounding, so a slightly short last record still loads.
-    const double last = double(length) / double(kWaypointRecordSize) - 1;
-    if (last > double(kMaxWaypoints) + 1) return fail(TooManyPointsError());
-    const int32_t n = RoundHalfEven(last);
+    const int32_t n = RoundHalfEven(double(bytes.size()) / double(kWaypointRecordSize) - 1);
     if (n < 0) return fail(EmptyFileError());
     if (size_t(n) > kMaxWaypoints) return fail(TooManyPointsError());
-
-    std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(path, (size_t(n) + 1) * kWaypointRecordSize, bytes, error)) return fail(error);
+    bytes.resize((size_t(n) + 1) * kWaypointRecordSize, 0);
     std::vector<BotWaypoint> points(size_t(n) + 1);
     // Element 0 is the blank placeholder whatever the file holds there.
     for (size_t i = 1; i < points.size(); ++i) points[i] = Decode(&bytes[i * kWaypointRecordSize]);

@@ -1,6 +1,7 @@
 #pragma once
 // Bot route points: numbered chains of map cells with the hull and turret angles
-// of the tank that recorded them, kept beside the map in maps/<name>.wpb.
+// of the tank that recorded them, kept beside the map in maps/<name>.wpb (the
+// extension in any letter case, as for maps).
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -1,3 +1,4 @@
+#include "platform/font_cache.h"
 #include "platform/headless_platform.h"
 #include "platform/platform.h"
 #include "platform/script.h"
@@ -12,6 +13,7 @@ std::unique_ptr<Platform> CreatePlatform(const PlatformOptions& options, std::st
         script = ScriptRunner::Load(options.scriptPath, error);
         if (!script) return nullptr;
     }
+    if (!CheckGameFonts(error)) return nullptr;
     if (options.headless) {
         auto platform = std::make_unique<HeadlessPlatform>();
         if (script) platform->AttachScript(std::move(script));

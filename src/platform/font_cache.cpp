@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace ironfield {
@@ -18,29 +19,32 @@ struct PatternFreer {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternFreer>;
 
-// The best match for one family; `monoOnly` refuses a proportional face.
-bool MatchFamily(const char* family, bool bold, bool monoOnly, FontFace& face) {
-    if (!FcInit()) return false;
-    PatternPtr pattern(FcPatternCreate());
-    if (!pattern) return false;
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
-    if (!match || result != FcResultMatch) return false;
-    int spacing = FC_PROPORTIONAL;
-    if (monoOnly && (FcPatternGetInteger(match.get(), FC_SPACING, 0, &spacing) != FcResultMatch || spacing != FC_MONO))
-        return false;
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return false;
-    int weight = FC_WEIGHT_REGULAR;
-    FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
-    face.file = reinterpret_cast<const char*>(file);
-    face.boldFace = weight >= FC_WEIGHT_BOLD;
-    return true;
+// Each font name the game uses, and the family the project installs for it, so the
+// game looks and measures the same on every machine whatever else is installed.
+struct GameFont {
+    const char* name;
+    const char* family;
+    const char* package;  // the Debian package that brings the family
+};
+constexpr GameFont kGameFonts[] = {
+    {"Courier New", "Liberation Mono", "fonts-liberation"},
+    {"Fixedsys", "DejaVu Sans Mono", "fonts-dejavu-core"},
+    {"Console", "DejaVu Sans Mono", "fonts-dejavu-core"},
+};
+// Names the game does not use get the console face.
+constexpr const GameFont& kOtherNames = kGameFonts[1];
+
+const GameFont& GameFontOf(const std::string& name) {
+    for (const GameFont& font : kGameFonts)
+        if (name == font.name) return font;
+    return kOtherNames;
+}
+
+bool HasFamily(FcPattern* match, const char* family) {
+    FcChar8* found = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i)
+        if (found && std::strcmp(reinterpret_cast<const char*>(found), family) == 0) return true;
+    return false;
 }
 
 // The console faces are raster fonts whose characters are two thirds of the point
@@ -59,15 +63,41 @@ TTF_Font* ScaledToRasterWidth(TTF_Font* font, const std::string& file, int point
 
 }  // namespace
 
+bool MatchInstalledFamily(const std::string& family, bool bold, FontFace& face) {
+    if (!FcInit()) return false;
+    PatternPtr pattern(FcPatternCreate());
+    if (!pattern) return false;
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+    // fontconfig always offers its closest face; only the family itself is taken.
+    if (!match || result != FcResultMatch || !HasFamily(match.get(), family.c_str())) return false;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return false;
+    int weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
+    face.file = reinterpret_cast<const char*>(file);
+    face.boldFace = weight >= FC_WEIGHT_BOLD;
+    return true;
+}
+
 bool ResolveFontFace(const std::string& name, bool bold, FontFace& face) {
-    // The game's console faces are bitmap fonts elsewhere; a monospace face with
-    // Cyrillic stands in for them.
-    if (name == "Fixedsys" || name == "Console") {
-        if (MatchFamily("DejaVu Sans Mono", bold, true, face)) return true;
-    } else if (MatchFamily(name.c_str(), bold, true, face)) {
-        return true;
+    return MatchInstalledFamily(GameFontOf(name).family, bold, face);
+}
+
+bool CheckGameFonts(std::string& error) {
+    FontFace face;
+    for (const GameFont& font : kGameFonts) {
+        if (ResolveFontFace(font.name, false, face) && ResolveFontFace(font.name, true, face)) continue;
+        error = std::string("the font family \"") + font.family + "\" that stands for \"" + font.name +
+                "\" is not installed (Debian package " + font.package + ")";
+        return false;
     }
-    return MatchFamily("monospace", bold, true, face) || MatchFamily("monospace", bold, false, face);
+    return true;
 }
 
 FontCache::FontCache() {

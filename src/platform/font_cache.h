@@ -18,10 +18,18 @@ struct FontFace {
     bool boldFace = false;  // the file is a bold face; otherwise bold is synthesised
 };
 
-// "Courier New" gives itself or its metric-compatible substitute; "Fixedsys" and
-// "Console" give a monospace face with Cyrillic; any other name gives a monospace
-// face. False when fontconfig finds nothing at all.
+// The face of exactly this family (no substitute), bold or regular; false when the
+// family is not installed.
+bool MatchInstalledFamily(const std::string& family, bool bold, FontFace& face);
+
+// The face of one of the game's font names: "Courier New" is Liberation Mono, its
+// metric-compatible stand-in; "Fixedsys", "Console" and any other name are DejaVu
+// Sans Mono, a monospace face with Cyrillic. False when that family is missing.
 bool ResolveFontFace(const std::string& name, bool bold, FontFace& face);
+
+// Whether every family the game's fonts need is installed; otherwise which one is
+// missing and the package that brings it. The game does not start without them.
+bool CheckGameFonts(std::string& error);
 
 class FontCache {
 public:

@@ -43,13 +43,15 @@ void HeadlessPlatform::Present(const Surface& shown, const Surface& backBuffer, 
     if (script_) script_->FramePresented(backBuffer);
 }
 
+bool HeadlessPlatform::NextStateRequest(std::string& file) { return script_ && script_->NextStateRequest(file); }
+
 bool HeadlessPlatform::LoadImage(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) {
     return LoadImageFile(path, out, errorNumber, errorText);
 }
 
 bool HeadlessPlatform::SavePng(const Surface& picture, const std::string& path) { return SavePngFile(picture, path); }
 
-void HeadlessPlatform::PlaySound(const std::string& path) { soundsPlayed.push_back(path); }
+void HeadlessPlatform::PlaySound(const std::string& path) { ++soundsPlayed[path]; }
 
 bool HeadlessPlatform::RenderText(const FontRequest& font, std::string_view utf8, AlphaMask& out) {
     return fonts_->Render(font, utf8, out);

@@ -4,9 +4,9 @@
 // feed it from a script.
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/platform.h"
 
@@ -26,6 +26,7 @@ public:
     void WindowSize(int& width, int& height) override;
     void CursorPosition(int& x, int& y) override;
     void Present(const Surface& shown, const Surface& backBuffer, bool shownChanged) override;
+    bool NextStateRequest(std::string& file) override;
     bool LoadImage(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) override;
     bool SavePng(const Surface& picture, const std::string& path) override;
     void PlaySound(const std::string& path) override;
@@ -40,7 +41,8 @@ public:
     std::deque<PlatformEvent> events;        // delivered by PollEvent in order
     int cursorX = 0, cursorY = 0;            // window pixels (the window is 1440 x 900)
     int windowWidth = 1440, windowHeight = 900;
-    std::vector<std::string> soundsPlayed;   // every PlaySound path, in order
+    // How often each sound was asked for: a few paths, however long the run.
+    std::map<std::string, uint64_t> soundsPlayed;
     uint64_t framesPresented = 0;
     Surface lastShown;                       // the last presented picture
 

@@ -11,6 +11,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "platform/picture_header.h"
 
 namespace ironfield {
 
@@ -21,25 +22,55 @@ struct SurfaceFreer {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 
+// The largest picture file: a 4096 x 4096 BMP of 32-bit pixels, with room for its
+// headers and colour tables.
+constexpr size_t kMaxPictureFileBytes = size_t(kMaxPictureSide) * kMaxPictureSide * 4 + (1 << 20);
+
+// Only the decoder of the format the header was read for may run.
+const char* DecoderName(PictureFormat format) {
+    switch (format) {
+        case PictureFormat::Bmp: return "BMP";
+        case PictureFormat::Jpeg: return "JPG";
+        case PictureFormat::Png: return "PNG";
+    }
+    return "";
+}
+
 }  // namespace
 
 bool LoadImageFile(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) {
     // Read here rather than by SDL, so a missing or unreadable file reports the
-    // system's own error number.
+    // system's own error number, and a pipe or a device is never read.
     std::string bytes;
     Error error;
-    if (!ReadWholeFile(path, bytes, error)) {
+    if (!ReadWholeFile(path, kMaxPictureFileBytes, bytes, error)) {
         errorNumber = error.number;
         errorText = error.description;
         return false;
     }
-    if (bytes.size() > size_t(INT32_MAX)) {
+    return DecodeImage(bytes, out, errorNumber, errorText);
+}
+
+bool DecodeImage(const std::string& bytes, Surface& out, int& errorNumber, std::string& errorText) {
+    PictureHeader header;
+    if (!ReadPictureHeader(bytes, header)) {
+        errorNumber = EINVAL;
+        errorText = "не рисунок BMP, JPEG или PNG";
+        return false;
+    }
+    if (header.width < 1 || header.height < 1) {
+        errorNumber = EINVAL;
+        errorText = "рисунок без точек";
+        return false;
+    }
+    if (header.width > kMaxPictureSide || header.height > kMaxPictureSide) {
         errorNumber = EFBIG;
-        errorText = "File too large";
+        errorText = "рисунок " + std::to_string(header.width) + " x " + std::to_string(header.height) +
+                    " больше 4096 x 4096 точек";
         return false;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    SurfacePtr decoded(stream ? IMG_LoadTyped_RW(stream, 1, DecoderName(header.format)) : nullptr);
     SurfacePtr pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB888, 0) : nullptr);
     if (!pixels) {
         errorNumber = EINVAL;

@@ -52,6 +52,10 @@ public:
     // redrawn unless it was uncovered or resized meanwhile.
     virtual void Present(const Surface& shown, const Surface& backBuffer, bool shownChanged) = 0;
 
+    // A state file that a script asked for of the frame just presented; the game asks
+    // after each Present until this is false, and writes its state there as JSON.
+    virtual bool NextStateRequest(std::string& file) = 0;
+
     // Reads a BMP, JPEG or PNG file; on failure returns false with errno-style details.
     virtual bool LoadImage(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) = 0;
 

@@ -117,13 +117,13 @@ std::string ParseLine(const std::vector<std::string_view>& w, std::string_view r
         if (problem.empty() && w[1] != "on" && w[1] != "off")
             problem = "shift is on or off, not \"" + std::string(w[1]) + "\"";
         if (problem.empty()) out.push_back({Op::Shift, w[1] == "on" ? 1 : 0, 0, {}});
-    } else if (name == "shot") {
-        if (args == 0) return "usage: shot FILE";
-        // Resolved now, so a later change of the working folder cannot move the shot.
+    } else if (name == "shot" || name == "state") {
+        if (args == 0) return name == "shot" ? "usage: shot FILE" : "usage: state FILE";
+        // Resolved now, so a later change of the working folder cannot move the file.
         std::error_code ec;
         std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(std::string(rest)), ec);
         if (ec) return "cannot resolve \"" + std::string(rest) + "\": " + ec.message();
-        out.push_back({Op::Shot, 0, 0, file.string()});
+        out.push_back({name == "shot" ? Op::Shot : Op::State, 0, 0, file.string()});
     } else if (name == "close") {
         problem = argCount(0, 0, "close");
         if (problem.empty()) out.push_back({Op::Close, 0, 0, {}});
@@ -177,10 +177,10 @@ std::unique_ptr<ScriptRunner> ScriptRunner::Parse(std::string_view text, const s
     return std::make_unique<ScriptRunner>(std::move(commands));
 }
 
-bool ScriptRunner::Ready() const { return framesToWait_ == 0 && !closed_; }
+bool ScriptRunner::Ready() const { return framesToWait_ == 0 && captures_.empty() && !closed_; }
 
 bool ScriptRunner::NextEvent(PlatformEvent& event) {
-    while (framesToWait_ == 0 && next_ < commands_.size()) {
+    while (framesToWait_ == 0 && captures_.empty() && next_ < commands_.size()) {
         const Command& c = commands_[next_++];
         event = PlatformEvent{};
         switch (c.op) {
@@ -196,8 +196,15 @@ bool ScriptRunner::NextEvent(PlatformEvent& event) {
                 shift_ = c.a != 0;
                 break;
             case Op::Shot:
-                pendingShots_.push_back(c.file);
-                break;
+            case Op::State:
+                // The frame drawn after this pump is the one captured; the commands that
+                // follow wait for it, except further captures, which take the same frame.
+                captures_.push_back(c);
+                while (next_ < commands_.size() &&
+                       (commands_[next_].op == Op::Shot || commands_[next_].op == Op::State)) {
+                    captures_.push_back(commands_[next_++]);
+                }
+                return false;
             case Op::Down:
             case Op::Up:
                 event.type = c.op == Op::Down ? PlatformEvent::Type::MouseDown : PlatformEvent::Type::MouseUp;
@@ -215,7 +222,7 @@ bool ScriptRunner::NextEvent(PlatformEvent& event) {
                 return true;
         }
     }
-    if (framesToWait_ == 0 && !closed_) {
+    if (framesToWait_ == 0 && captures_.empty() && !closed_) {
         closed_ = true;
         event = PlatformEvent{};
         event.type = PlatformEvent::Type::Close;
@@ -225,10 +232,22 @@ bool ScriptRunner::NextEvent(PlatformEvent& event) {
 }
 
 void ScriptRunner::FramePresented(const Surface& backBuffer) {
-    for (const std::string& file : pendingShots_)
-        if (!SavePngFile(backBuffer, file)) std::fprintf(stderr, "Ironfield: cannot write shot %s\n", file.c_str());
-    pendingShots_.clear();
+    for (const Command& capture : captures_) {
+        if (capture.op == Op::State) {
+            stateRequests_.push_back(capture.file);
+        } else if (!SavePngFile(backBuffer, capture.file)) {
+            std::fprintf(stderr, "Ironfield: cannot write shot %s\n", capture.file.c_str());
+        }
+    }
+    captures_.clear();
     if (framesToWait_ > 0) --framesToWait_;
+}
+
+bool ScriptRunner::NextStateRequest(std::string& file) {
+    if (stateRequests_.empty()) return false;
+    file = std::move(stateRequests_.front());
+    stateRequests_.pop_front();
+    return true;
 }
 
 bool ScriptRunner::CursorInWindow(int windowWidth, int windowHeight, int& x, int& y) const {

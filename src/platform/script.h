@@ -11,12 +11,16 @@
 //   keyup CODE         it comes up
 //   key CODE [N]       keydown, N frames (default 2), keyup
 //   shift on|off       whether Shift, Ctrl or Alt counts as held at the next key downs
-//   shot FILE          after the current frame is presented, write the back buffer as PNG
+//   shot FILE          write the back buffer as PNG once the commands before it have
+//                      been drawn; the commands after it reach later frames
+//   state FILE         the same moment, but the game writes its state as JSON
 //   close              the window is closed
 //
-// `#` starts a comment; blank lines are ignored. Everything up to the next wait
-// is delivered, in order, by the next event pump. When the script runs out the
-// window is closed.
+// `#` starts a comment; blank lines are ignored. Everything up to the next wait,
+// shot or state is delivered, in order, by the next event pump. Shots and states in
+// a row are all taken of the same frame. When the script runs out the window is
+// closed.
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,11 +34,11 @@ namespace ironfield {
 class ScriptRunner {
 public:
     struct Command {
-        enum class Op { Move, Down, Up, KeyDown, KeyUp, Shift, Shot, Close, Wait };
+        enum class Op { Move, Down, Up, KeyDown, KeyUp, Shift, Shot, State, Close, Wait };
         Op op = Op::Close;
         int a = 0;         // x, button, key code, frames or shift (0/1)
         int b = 0;         // y
-        std::string file;  // shot: absolute path
+        std::string file;  // shot or state: absolute path
     };
 
     // Reads and parses a script file; null with "FILE:LINE: problem" in `error`.
@@ -50,9 +54,12 @@ public:
     // Whether NextEvent has something to do now (the platform must not sleep then).
     bool Ready() const;
 
-    // Called after each presented frame: writes the shots that the frame's pump asked
-    // for (a failure is reported on stderr) and counts down a running wait.
+    // Called after each presented frame: writes the shots taken of it (a failure is
+    // reported on stderr), queues its state requests and counts down a running wait.
     void FramePresented(const Surface& backBuffer);
+
+    // The next state file asked for of the frame just presented; false when none.
+    bool NextStateRequest(std::string& file);
 
     // Once the script has moved the mouse it owns the cursor; this is its position
     // in window pixels for a window of the given size (back buffer 1440 x 900).
@@ -65,7 +72,8 @@ private:
     bool shift_ = false;
     bool hasCursor_ = false;
     int cursorX_ = 0, cursorY_ = 0;
-    std::vector<std::string> pendingShots_;
+    std::vector<Command> captures_;      // shots and states waiting for the frame to be drawn
+    std::deque<std::string> stateRequests_;  // state files for the game to write
     bool closed_ = false;  // the closing event has been delivered
 };
 

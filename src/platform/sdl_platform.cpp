@@ -179,6 +179,8 @@ void SdlPlatform::Present(const Surface& shown, const Surface& backBuffer, bool 
     if (script_) script_->FramePresented(backBuffer);
 }
 
+bool SdlPlatform::NextStateRequest(std::string& file) { return script_ && script_->NextStateRequest(file); }
+
 bool SdlPlatform::LoadImage(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) {
     return LoadImageFile(path, out, errorNumber, errorText);
 }

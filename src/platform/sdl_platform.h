@@ -26,6 +26,7 @@ public:
     void WindowSize(int& width, int& height) override;
     void CursorPosition(int& x, int& y) override;
     void Present(const Surface& shown, const Surface& backBuffer, bool shownChanged) override;
+    bool NextStateRequest(std::string& file) override;
     bool LoadImage(const std::string& path, Surface& out, int& errorNumber, std::string& errorText) override;
     bool SavePng(const Surface& picture, const std::string& path) override;
     void PlaySound(const std::string& path) override;

@@ -1,17 +1,20 @@
 #include "shell/options.h"
 
 #include <array>
-#include <cctype>
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/text.h"
 
 namespace ironfield {
 
 namespace {
+
+// Eleven short lines; anything longer is not an options file the game wrote.
+constexpr size_t kMaxOptionsBytes = 1 << 20;
 
 constexpr std::array<std::pair<const char*, bool Options::*>, 10> kFlags{{
     {"Use_SmoothGraphics", &Options::Use_SmoothGraphics},
@@ -26,18 +29,10 @@ constexpr std::array<std::pair<const char*, bool Options::*>, 10> kFlags{{
     {"ShowFPS", &Options::ShowFPS},
 }};
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-}
-
 // "True"/"False" in any case, or a number: 0 is false, any other number true.
 std::optional<bool> ParseBoolean(std::string_view value) {
-    if (EqualsNoCase(value, "true")) return true;
-    if (EqualsNoCase(value, "false")) return false;
+    if (EqualNoCaseAscii(value, "true")) return true;
+    if (EqualNoCaseAscii(value, "false")) return false;
     std::string text(value);
     const char* begin = text.c_str();
     while (*begin == ' ') ++begin;
@@ -78,10 +73,10 @@ void ApplyOption(Options& options, const Log& log, std::string_view key, std::st
 }
 
 void LoadOptions(Options& options, const Log& log, const std::string& path) {
-    if (!std::filesystem::exists(path)) return;
     std::string content;
     Error error;
-    if (!ReadWholeFile(path, content, error)) {
+    if (!ReadWholeFile(path, kMaxOptionsBytes, content, error)) {
+        if (error.number == ENOENT) return;  // no file yet: the defaults stay
         WriteLog(log, "Ошибка загрузки настроек [" + path + "] #" + std::to_string(error.number) + ": " + error.description,
                  LogException);
         return;

@@ -8,6 +8,7 @@
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/screen_draw.h"
+#include "shell/state_file.h"
 
 namespace ironfield {
 
@@ -105,6 +106,7 @@ void PresentFrame(Game& game) {
         }
     }
     game.platform.Present(d.Shown, d.BackBuffer, changed);
+    WriteRequestedStates(game);
 
     Pacing& p = game.pacing;
     MeasureFrame(p, ClockNow(game), game.options.ShowFPS);

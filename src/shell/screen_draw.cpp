@@ -30,7 +30,9 @@ void DrawLoadingBar(Game& game) {
     Surface& target = game.display.BackBuffer;
     Box(target, 219, 439, 1221, 461, ColorFill, true);
     Box(target, 220, 440, 1220, 460, ColorFrame, false);
-    Box(target, 222, 442, 222 + float(game.pacing.UpdateSteps) * 16.6f, 458, ColorText, true);
+    // 16.6 pixels a step reach 1218 at the last step (60); the bar never leaves its frame.
+    const float end = std::min(222 + float(game.pacing.UpdateSteps) * 16.6f, 1218.0f);
+    Box(target, 222, 442, end, 458, ColorText, true);
     DrawTextShadowed(game.text, target, game.resources.LoadingStatus, 222, 415, ColorText, ColorShadow, -1, 14,
                      "Console", true);
 }

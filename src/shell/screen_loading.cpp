@@ -20,15 +20,15 @@ void RunLoadingLoop(Game& game) {
     Loader loader{game.platform, game.log, game.dir, game.resources};
     while (game.ScreenState == ScreenLoading) {
         WaitFrame(game);
-        if (!game.notice.NoticeOpen) {
-            // The step counter is the screen's update count; the bar grows with it.
-            if (LoadingStep(loader, game.pacing.UpdateSteps) && game.ScreenState == ScreenLoading) {
-                game.ScreenState = ScreenMainMenu;
-            }
-            MarkUpdated(game);
+        // The frame shows the step it ran: the counter moves on after drawing, so the
+        // last step (60) draws the bar to its full length and no further.
+        const bool stepped = !game.notice.NoticeOpen;
+        if (stepped && LoadingStep(loader, game.pacing.UpdateSteps) && game.ScreenState == ScreenLoading) {
+            game.ScreenState = ScreenMainMenu;
         }
         DrawScreenBackground(game);
         DrawLoadingBar(game);
+        if (stepped) MarkUpdated(game);
         PresentFrame(game);
     }
 }

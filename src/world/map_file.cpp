@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "base/numeric.h"
+#include "base/text.h"
 #include "world/map_kinds.h"
 #include "world/map_lookup.h"
 #include "world/map_storage.h"
@@ -18,6 +19,8 @@ namespace ironfield {
 namespace {
 
 constexpr int kPreviewSize = 100;
+// The longest file whose rounded side is still 251 cells: 251.5 squared, rounded down.
+constexpr size_t kMaxMapFileBytes = 63252;
 // SelectedMap is 16-bit, so the list never offers more maps than it can select.
 constexpr size_t kMaxListedMaps = 32767;
 
@@ -27,28 +30,65 @@ bool Fail(const Log& log, const char* what, const std::string& name, const Error
     return false;
 }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
 bool LessNoCase(const std::string& a, const std::string& b) {
-    if (EqualNoCase(a, b)) return a < b;
+    if (EqualNoCaseAscii(a, b)) return a < b;
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
+                                        [&](char x, char y) { return lower(x) < lower(y); });
 }
 
-void DrawPreview(MapState& map, Random& random, const Log& log, const std::filesystem::path& mapsDir, int16_t index,
-                 Surface& preview) {
-    preview.Resize(kPreviewSize, kPreviewSize);
-    if (!LoadMap(map, random, log, mapsDir, map.MapNames[size_t(index)])) return;
-    const int width = std::min(map.MapWidth + 1, kPreviewSize);
-    const int height = std::min(map.MapHeight + 1, kPreviewSize);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) preview.Set(x, y, ToPixel(PreviewColor(GridAt(map, x, y))));
+// The side of the map (its highest cell index) and its cells, x fastest; bytes past
+// the end of a short file read as 0. Refuses an empty file and one beyond 251 x 251.
+bool ReadMapFile(const std::filesystem::path& path, int16_t& n, std::vector<uint8_t>& grid, Error& error) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, kMaxMapFileBytes, bytes, error)) {
+        if (error.number == EFBIG) error = TooLargeError();
+        return false;
     }
+    if (bytes.empty()) {
+        error = EmptyFileError();
+        return false;
+    }
+    // The side is the rounded square root, so files a little off square still load.
+    n = static_cast<int16_t>(RoundHalfEven(std::sqrt(double(bytes.size())) - 1));
+    bytes.resize(size_t(n + 1) * size_t(n + 1), 0);
+    grid = std::move(bytes);
+    return true;
+}
+
+// One pixel per cell in the kind's preview colour, from the file alone: no objects
+// and no map surface are made for a picture of 100 x 100 pixels.
+bool DrawPreview(MapState& map, const Log& log, const std::filesystem::path& mapsDir, int16_t index,
+                 Surface& preview, int16_t& side) {
+    preview.Resize(kPreviewSize, kPreviewSize);
+    const std::string& name = map.MapNames[size_t(index)];
+    const char* what = "Ошибка загрузки карты";
+    if (!IsSafeMapName(name)) return Fail(log, what, name, BadNameError());
+    std::vector<uint8_t> grid;
+    Error error;
+    int16_t n = 0;
+    if (!ReadMapFile(FileOfName(mapsDir, name, "wrp"), n, grid, error)) return Fail(log, what, name, error);
+    const int shown = std::min(n + 1, kPreviewSize);
+    for (int y = 0; y < shown; ++y) {
+        const uint8_t* row = grid.data() + size_t(y) * size_t(n + 1);
+        for (int x = 0; x < shown; ++x) preview.Set(x, y, ToPixel(PreviewColor(row[x])));
+    }
+    side = n;
+    return true;
+}
+
+// What stays of a previewed map: its size, which the editor's next new map takes.
+// The map that was in memory goes, with its objects.
+void KeepOnlyMapSize(MapState& map, int16_t n) {
+    map.MapWidth = n;
+    map.MapHeight = n;
+    map.MapGrid.clear();
+    map.MapObjects.assign(1, MapObject{});
+    map.MapObjectOrder.clear();
+    map.SpawnPoints.assign(1, SpawnPoint{});
+    map.Bases.assign(1, Base{});
+    map.SelectedObject = 0;
+    BuildCellIndex(map);
 }
 
 }  // namespace
@@ -70,7 +110,7 @@ bool SaveMap(MapState& map, const Log& log, const std::filesystem::path& mapsDir
         map.MapGrid[size_t(object.CellY) * width + size_t(object.CellX)] = KindId(object.KindKey);
     }
     Error error;
-    if (!ReplaceFile(mapsDir / (name + ".wrp"), map.MapGrid.data(), map.MapGrid.size(), error))
+    if (!ReplaceFile(FileOfName(mapsDir, name, "wrp"), map.MapGrid.data(), map.MapGrid.size(), error))
         return Fail(log, what, name, error);
     return true;
 }
@@ -79,20 +119,11 @@ bool LoadMap(MapState& map, Random& random, const Log& log, const std::filesyste
              const std::string& name) {
     const char* what = "Ошибка загрузки карты";
     if (!IsSafeMapName(name)) return Fail(log, what, name, BadNameError());
-    const std::filesystem::path path = mapsDir / (name + ".wrp");
-    uint64_t length = 0;
-    Error error;
-    if (!FileLength(path, length, error)) return Fail(log, what, name, error);
-    if (length == 0) return Fail(log, what, name, EmptyFileError());
-    // The side is the rounded square root, so files a little off square still load.
-    const double side = std::sqrt(double(length)) - 1;
-    if (side > kMaxMapIndex + 1) return Fail(log, what, name, TooLargeError());
-    const int16_t n = static_cast<int16_t>(RoundHalfEven(side));
-    if (n > kMaxMapIndex) return Fail(log, what, name, TooLargeError());
-
-    const size_t cells = size_t(n + 1) * size_t(n + 1);
+    int16_t n = 0;
     std::vector<uint8_t> grid;
-    if (!ReadFileBytes(path, cells, grid, error)) return Fail(log, what, name, error);
+    Error error;
+    if (!ReadMapFile(FileOfName(mapsDir, name, "wrp"), n, grid, error)) return Fail(log, what, name, error);
+    const size_t cells = grid.size();
 
     // Nothing of the old map is touched until the file has been read whole.
     try {
@@ -126,7 +157,7 @@ bool ListFiles(const std::filesystem::path& folder, const std::string& extension
         if (!it->is_regular_file(typeError)) continue;
         const std::string file = it->path().filename().string();
         if (file.size() <= suffix.size()) continue;
-        if (!EqualNoCase(std::string_view(file).substr(file.size() - suffix.size()), suffix)) continue;
+        if (!EqualNoCaseAscii(std::string_view(file).substr(file.size() - suffix.size()), suffix)) continue;
         std::string stem = file.substr(0, file.size() - suffix.size());
         if (IsSafeMapName(stem)) found.push_back(std::move(stem));
     }
@@ -136,7 +167,7 @@ bool ListFiles(const std::filesystem::path& folder, const std::string& extension
     return true;
 }
 
-void ListMaps(MapState& map, Random& random, const Log& log, const std::filesystem::path& mapsDir) {
+void ListMaps(MapState& map, const Log& log, const std::filesystem::path& mapsDir) {
     ListFiles(mapsDir, "wrp", map.MapNames);
     const size_t last = map.MapNames.size() - 1;
     if (last == 0) {
@@ -146,9 +177,11 @@ void ListMaps(MapState& map, Random& random, const Log& log, const std::filesyst
     }
     // A map removed since the last listing must not leave the selection dangling.
     if (map.SelectedMap < 1 || size_t(map.SelectedMap) > last) map.SelectedMap = 1;
-    DrawPreview(map, random, log, mapsDir, map.SelectedMap, map.Map_Preview_Sel);
-    DrawPreview(map, random, log, mapsDir, PreviousMapIndex(map), map.Map_Preview_Prev);
-    DrawPreview(map, random, log, mapsDir, NextMapIndex(map), map.Map_Preview_Next);
+    int16_t side = -1;
+    DrawPreview(map, log, mapsDir, map.SelectedMap, map.Map_Preview_Sel, side);
+    DrawPreview(map, log, mapsDir, PreviousMapIndex(map), map.Map_Preview_Prev, side);
+    DrawPreview(map, log, mapsDir, NextMapIndex(map), map.Map_Preview_Next, side);
+    if (side >= 0) KeepOnlyMapSize(map, side);
 }
 
 int16_t PreviousMapIndex(const MapState& map) {

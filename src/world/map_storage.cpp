@@ -1,11 +1,10 @@
 #include "world/map_storage.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include "base/text.h"
 
 namespace ironfield {
 
@@ -18,32 +17,28 @@ Error BadNameError() { return Error{EINVAL, "недопустимое имя ф�
 Error EmptyFileError() { return Error{EINVAL, "файл пуст"}; }
 Error TooLargeError() { return Error{EFBIG, "карта больше 251 x 251 клеток"}; }
 
-bool FileLength(const std::filesystem::path& path, uint64_t& length, Error& error) {
+std::filesystem::path FileOfName(const std::filesystem::path& folder, const std::string& name,
+                                 const std::string& extension) {
+    const std::filesystem::path lower = folder / (name + "." + extension);
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        error = ErrorFromErrno();
-        return false;
+    if (::lstat(lower.c_str(), &info) == 0) return lower;
+    const std::string prefix = name + ".";
+    std::string found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.size() != prefix.size() + extension.size() || file.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!EqualNoCaseAscii(std::string_view(file).substr(prefix.size()), extension)) continue;
+        if (found.empty() || file < found) found = file;
     }
-    if (S_ISDIR(info.st_mode)) {
-        error = Error{EISDIR, std::strerror(EISDIR)};
-        return false;
-    }
-    length = static_cast<uint64_t>(info.st_size);
-    return true;
+    return found.empty() ? lower : folder / found;
 }
 
-bool ReadFileBytes(const std::filesystem::path& path, size_t count, std::vector<uint8_t>& out, Error& error) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error = ErrorFromErrno();
-        return false;
-    }
-    out.assign(count, 0);
-    const size_t got = std::fread(out.data(), 1, count, f);
-    const bool ok = got == count || !std::ferror(f);
-    if (!ok) error = ErrorFromErrno();
-    std::fclose(f);
-    return ok;
+bool ReadFileBytes(const std::filesystem::path& path, size_t limit, std::vector<uint8_t>& out, Error& error) {
+    std::string bytes;
+    if (!ReadWholeFile(path, limit, bytes, error)) return false;
+    out.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 }  // namespace ironfield

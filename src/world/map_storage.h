@@ -1,6 +1,7 @@
 #pragma once
-// File access shared by maps and route points: names that stay inside maps/,
-// and bounded reads that never trust a file's length.
+// File access shared by maps and route points: names that stay inside maps/, the
+// file that a listed name stands for, and bounded reads of regular files only.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -20,10 +21,13 @@ Error BadNameError();
 Error EmptyFileError();
 Error TooLargeError();
 
-// The length of a regular file in bytes.
-bool FileLength(const std::filesystem::path& path, uint64_t& length, Error& error);
+// The file of `name` with `extension` in any letter case, as the map list finds it
+// (Alpha.WRP for "Alpha" and "wrp"): the lower-case extension when that file exists
+// or no file has the name, otherwise the first such file by name.
+std::filesystem::path FileOfName(const std::filesystem::path& folder, const std::string& name,
+                                 const std::string& extension);
 
-// The first `count` bytes of the file; bytes past its end read as 0.
-bool ReadFileBytes(const std::filesystem::path& path, size_t count, std::vector<uint8_t>& out, Error& error);
+// The bytes of a regular file of at most `limit` bytes; a longer one fails with EFBIG.
+bool ReadFileBytes(const std::filesystem::path& path, size_t limit, std::vector<uint8_t>& out, Error& error);
 
 }  // namespace ironfield

@@ -18,7 +18,7 @@ TEST_F(GameRun, OptionsAreSavedAsElevenLines) {
                                "click 700 240\nwait 2\n"   // "Звуки" off
                                "click 200 170\nwait 2\n"   // the name field
                                "key 65\nwait 1\nshift on\nkey 66\nshift off\nkey 67\nkey 13\nwait 2\n"
-                               "shot options.png\nwait 1\n"
+                               "shot options.png\n"
                                "click 150 770\nwait 3\n"   // "Меню"
                                "close\n";
     ASSERT_EQ(Run(script), 0) << Read(dir / "stderr.txt");
@@ -34,7 +34,7 @@ TEST_F(GameRun, OptionsAreSavedAsElevenLines) {
 
 TEST_F(GameRun, OptionsComeBackAtTheNextStart) {
     Write(dir / "options.set", "PlayerName=Zed\r\nUse_SmoothGraphics=False\r\nArcade=True\r\n");
-    ASSERT_EQ(Run(std::string(kPastLoading) + "click 600 460\nwait 3\nshot options.png\nwait 1\nkey 27\nwait 3\nclose\n"), 0);
+    ASSERT_EQ(Run(std::string(kPastLoading) + "click 600 460\nwait 3\nshot options.png\nkey 27\nwait 3\nclose\n"), 0);
     Surface options = Shot("options.png");
     EXPECT_EQ(At(options, 524, 165), ColorFill);            // smooth graphics off
     EXPECT_EQ(At(options, 49, 235), ColorFillActive);       // arcade on
@@ -49,12 +49,12 @@ TEST_F(GameRun, MapSelectionPagesThroughThreeMapsAndWraps) {
     Write(dir / "maps" / "c.wrp", MapOf(8));  // road
     const std::string script = std::string(kPastLoading) +
                                "click 600 370\nwait 3\n"   // "Одиночная игра"
-                               "shot tanks.png\nwait 1\n"
+                               "shot tanks.png\n"
                                "click 600 820\nwait 3\n"   // "В бой!" -> map selection
-                               "shot first.png\nwait 1\n"
-                               "click 940 720\nwait 2\nshot next.png\nwait 1\n"
-                               "click 940 720\nwait 2\nclick 940 720\nwait 2\nshot wrapped.png\nwait 1\n"
-                               "click 500 720\nwait 2\nshot previous.png\nwait 1\n"
+                               "shot first.png\n"
+                               "click 940 720\nwait 2\nshot next.png\n"
+                               "click 940 720\nwait 2\nclick 940 720\nwait 2\nshot wrapped.png\n"
+                               "click 500 720\nwait 2\nshot previous.png\n"
                                "close\n";
     ASSERT_EQ(Run(script), 0) << Read(dir / "stderr.txt");
     const Color water = Rgb(64, 128, 192), brick = Rgb(128, 0, 0), road = Rgb(64, 64, 64);
@@ -75,9 +75,9 @@ TEST_F(GameRun, EmptyMapFolderShowsNoMapAndTheEditorOpens) {
     const std::string script = std::string(kPastLoading) +
                                "click 600 370\nwait 3\nclick 600 820\nwait 3\n"
                                "click 940 720\nwait 2\nclick 500 720\nwait 2\n"
-                               "shot empty.png\nwait 1\n"
+                               "shot empty.png\n"
                                "click 600 765\nwait 3\n"   // "Редактор"
-                               "shot editor.png\nwait 1\n"
+                               "shot editor.png\n"
                                "click 1300 615\nwait 3\n"  // "Выйти" -> map selection
                                "click 600 810\nwait 3\n"   // "Назад" -> main menu
                                "key 27\nwait 3\n";

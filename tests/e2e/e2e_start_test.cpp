@@ -11,7 +11,7 @@ size_t Count(const std::string& text, const std::string& pattern) {
 }
 
 TEST_F(GameRun, StartsLoadsEverythingAndReachesTheMainMenu) {
-    ASSERT_EQ(Run(std::string(kPastLoading) + "shot menu.png\nwait 1\nclose\n"), 0) << Read(dir / "stderr.txt");
+    ASSERT_EQ(Run(std::string(kPastLoading) + "shot menu.png\nclose\n"), 0) << Read(dir / "stderr.txt");
     const std::string log = Read(dir / "log.txt");
     EXPECT_TRUE(std::regex_search(log, std::regex("^Log started at \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\r\n")));
     EXPECT_EQ(Count(log, "\\] Инициализация данных\\. Первичные настройки запуска\\.\r\n"), 1u);
@@ -31,7 +31,7 @@ TEST_F(GameRun, StartsLoadsEverythingAndReachesTheMainMenu) {
 
 TEST_F(GameRun, HoverHighlightsAndExitQuits) {
     ASSERT_EQ(Run(std::string(kPastLoading) +
-                  "move 600 370\nwait 2\nshot hover.png\nwait 1\nmove 600 550\nwait 2\nshot exit.png\nwait 1\nclick 600 550\nwait 5\n"),
+                  "move 600 370\nwait 2\nshot hover.png\nmove 600 550\nwait 2\nshot exit.png\nclick 600 550\nwait 5\n"),
               0);
     Surface hover = Shot("hover.png");
     EXPECT_EQ(At(hover, 484, 360), ColorFillActive);
@@ -49,7 +49,7 @@ TEST_F(GameRun, MissingBackgroundIsACleanFailure) {
 
 TEST_F(GameRun, MissingTextureIsLoggedAndTheGameGoesOn) {
     std::filesystem::remove(dir / "images" / "textures_16bit" / "bush_1.bmp");
-    ASSERT_EQ(Run(std::string(kPastLoading) + "shot menu.png\nwait 1\nclose\n"), 0);
+    ASSERT_EQ(Run(std::string(kPastLoading) + "shot menu.png\nclose\n"), 0);
     const std::string log = Read(dir / "log.txt");
     EXPECT_EQ(Count(log, "EXCEPTION! Ошибка загрузки текстуры объекта \\[bush_1\\] #2:"), 1u);
     EXPECT_EQ(Count(log, "Загружена текстура \\[stop_1\\] id:10\r\n"), 1u);

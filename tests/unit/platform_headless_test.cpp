@@ -47,8 +47,9 @@ TEST(PlatformHeadless, QueuedEventsComeBeforeTheScriptAndPresentIsRecorded) {
     EXPECT_EQ(platform.lastShown.pixels, shown.pixels);
 
     platform.PlaySound("sounds/a.wav");
+    platform.PlaySound("sounds/b.wav");
     platform.PlaySound("sounds/a.wav");
-    EXPECT_EQ(platform.soundsPlayed, (std::vector<std::string>{"sounds/a.wav", "sounds/a.wav"}));
+    EXPECT_EQ(platform.soundsPlayed, (std::map<std::string, uint64_t>{{"sounds/a.wav", 2}, {"sounds/b.wav", 1}}));
     EXPECT_EQ(platform.SoundProblem(), "");
 }
 

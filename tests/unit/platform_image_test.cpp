@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -58,7 +60,15 @@ TEST(PlatformImage, FailuresReportErrnoStyleAndLeaveThePictureAlone) {
         std::string path;
         int number;
     };
-    const Case cases[] = {{testing::TempDir() + "no_such_picture.bmp", 2}, {garbage, 22}};
+    const std::string pipe = testing::TempDir() + "platform_pipe.bmp";
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const std::string zero = testing::TempDir() + "platform_zero.bmp";
+    std::filesystem::remove(zero);
+    std::filesystem::create_symlink("/dev/zero", zero);
+    // A pipe or an endless device is refused, not read: the game must not wait on it.
+    const Case cases[] = {
+        {testing::TempDir() + "no_such_picture.bmp", 2}, {garbage, 22}, {pipe, 22}, {zero, 22}};
     for (const Case& c : cases) {
         Surface kept(2, 2, 0xABCDEF);
         int number = 0;

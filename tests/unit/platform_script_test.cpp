@@ -84,6 +84,7 @@ TEST(PlatformScript, ReportsTheLineOfEachError) {
         {"key 65 2 3\n", "t.txt:1: usage: key CODE [N]"},
         {"shift yes\n", "t.txt:1: shift is on or off"},
         {"shot\n", "t.txt:1: usage: shot FILE"},
+        {"state\n", "t.txt:1: usage: state FILE"},
         {"close now\n", "t.txt:1: usage: close"},
     };
     for (const Case& c : cases) {
@@ -114,6 +115,9 @@ TEST(PlatformScript, TimingFollowsPresentedFrames) {
         {"wait lets N frames pass", "keydown 1\nwait 3\nkeyup 1\n", {"kd1", "", "", "ku1 close"}},
         {"an empty script closes at once", "# nothing\n", {"close", ""}},
         {"a close mid-script and again at the end", "close\nwait 1\n", {"close", "close", ""}},
+        {"a capture waits for the commands before it to be drawn; those after it reach the next frame",
+         "keydown 1\nstate s.json\nkeydown 2\n", {"kd1", "kd2 close", ""}},
+        {"captures in a row are of one frame", "state a.json\nstate b.json\nkeydown 2\n", {"", "kd2 close", ""}},
     };
     for (const Case& c : cases) {
         auto script = ParseOk(c.text);
@@ -155,14 +159,14 @@ TEST(PlatformScript, MovesTakeEffectInOrderAndScaleToTheWindow) {
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(720, 450)) << "1439.5 and 899.5 round half to even";
 }
 
-TEST(PlatformScript, ShotIsWrittenAfterTheFramePresented) {
+TEST(PlatformScript, ShotAndStateAreTakenAfterTheFramePresented) {
     const auto dir = std::filesystem::path(testing::TempDir()) / "platform_script_shot";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     std::string error;
-    auto script = ScriptRunner::Parse("wait 1\nshot my shot.png\nwait 1\n", "t.txt", error);
+    auto script = ScriptRunner::Parse("wait 1\nshot my shot.png\nstate my state.json\n", "t.txt", error);
     std::filesystem::current_path(previous);  // relative shots are fixed when the script is read
     ASSERT_TRUE(script) << error;
 
@@ -174,7 +178,12 @@ TEST(PlatformScript, ShotIsWrittenAfterTheFramePresented) {
     platform.Present(shown, first, true);
     EXPECT_FALSE(platform.PollEvent(e));
     EXPECT_FALSE(std::filesystem::exists(dir / "my shot.png")) << "not before the frame is presented";
+    std::string state;
+    EXPECT_FALSE(platform.NextStateRequest(state));
     platform.Present(shown, second, true);
+    ASSERT_TRUE(platform.NextStateRequest(state)) << "the game is asked for its state of the same frame";
+    EXPECT_EQ(state, (dir / "my state.json").string());
+    EXPECT_FALSE(platform.NextStateRequest(state));
 
     Surface written;
     int number = 0;

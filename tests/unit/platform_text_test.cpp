@@ -44,6 +44,14 @@ TEST(PlatformText, FamiliesResolveToMonospaceFacesWithBold) {
     }
 }
 
+TEST(PlatformText, OnlyTheInstalledFamilyItselfIsTaken) {
+    FontFace face;
+    EXPECT_FALSE(MatchInstalledFamily("Ironfield No Such Family", false, face)) << "no stand-in is offered";
+    EXPECT_TRUE(MatchInstalledFamily("Liberation Mono", true, face));
+    std::string error;
+    EXPECT_TRUE(CheckGameFonts(error)) << error;
+}
+
 TEST(PlatformText, CyrillicRendersInEveryGameFontWithBoldAndSize) {
     HeadlessPlatform platform;
     for (const char* name : {"Courier New", "Fixedsys", "Console"}) {

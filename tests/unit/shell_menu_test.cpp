@@ -33,8 +33,10 @@ protected:
     }
     const MenuControl& Control(int i) { return game.menu.MenuControls[size_t(i)]; }
     size_t Sounds(const std::string& name) {
-        return std::count_if(platform.soundsPlayed.begin(), platform.soundsPlayed.end(),
-                             [&](const std::string& s) { return s.find(name) != std::string::npos; });
+        size_t count = 0;
+        for (const auto& [path, times] : platform.soundsPlayed)
+            if (path.find(name) != std::string::npos) count += times;
+        return count;
     }
 };
 

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <functional>
 #include <regex>
 
 #include "headless_game.h"
@@ -34,6 +37,7 @@ TEST_F(OptionsTest, MissingOrEmptyFileKeepsDefaults) {
     Options o;
     LoadOptions(o, game.log, File().string());
     EXPECT_TRUE(o.DebugMode);
+    EXPECT_FALSE(std::filesystem::exists(game.log.path)) << "a missing file is no error";
     Options e = Load("");
     EXPECT_TRUE(e.DebugMode);
     EXPECT_TRUE(e.Use_SmoothGraphics);
@@ -66,6 +70,31 @@ TEST_F(OptionsTest, ValuesAndEdgeCases) {
     EXPECT_FALSE(o.TowerToCursor);
     EXPECT_FALSE(o.BackwardReverse);
     EXPECT_NE(ReadText(game.log.path).find("[Use_SmoothGraphics]: maybe"), std::string::npos);
+}
+
+TEST_F(OptionsTest, WhatIsNoOptionsFileIsAFailedReadAndTheDefaultsStay) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const auto& p) { std::filesystem::create_directories(p); }},
+        {"a named pipe", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to an endless device", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a link loop", [](const auto& p) { std::filesystem::create_symlink(p.filename(), p); }},
+        {"a file past 1 MB", [](const auto& p) { WriteText(p, "DebugMode=False\r\n" + std::string(1 << 20, '#')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(File());
+        std::filesystem::remove(game.log.path);
+        c.make(File());
+        Options o;
+        LoadOptions(o, game.log, File().string());
+        EXPECT_TRUE(o.DebugMode);
+        EXPECT_TRUE(std::regex_search(ReadText(game.log.path),
+                                      std::regex("EXCEPTION! Ошибка загрузки настроек \\[.*options\\.set\\] #\\d+: ")));
+    }
 }
 
 TEST_F(OptionsTest, PlayerNameMayBeEmptied) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <random>
+#include <sys/stat.h>
 
+#include "bots/waypoints.h"
 #include "headless_game.h"
 #include "world/map_file.h"
 #include "world/map_kinds.h"
@@ -110,7 +112,12 @@ TEST_F(WorldMapFile, RefusedLoadsAreLoggedAndKeepTheMapInMemory) {
     WriteBytes(maps() / "huge.wrp", std::vector<uint8_t>(63253, 1));
     std::filesystem::create_directories(maps() / "folder.wrp");
     WriteBytes(folder.path() / "outside.wrp", std::vector<uint8_t>(2601, 1));
-    const std::string names[] = {"empty", "huge", "missing", "folder", "", ".", "..", "../outside", "a\\b"};
+    // Files that would block or never end a read: a pipe, an endless device, a link loop.
+    ASSERT_EQ(mkfifo((maps() / "pipe.wrp").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", maps() / "zero.wrp");
+    std::filesystem::create_symlink("loop.wrp", maps() / "loop.wrp");
+    const std::string names[] = {"empty", "huge", "missing", "folder", "pipe", "zero", "loop",
+                                 "", ".", "..", "../outside", "a\\b"};
     map = NewTestMap(60, random);
     for (const std::string& name : names) {
         std::filesystem::remove(log.path);
@@ -158,6 +165,41 @@ TEST_F(WorldMapFile, BrokenAndRandomFilesNeverCrash) {
     }
 }
 
+TEST_F(WorldMapFile, MapsAndRoutesOpenAndSaveTheFileOfTheirRealExtension) {
+    std::filesystem::create_directories(maps());
+    map = NewTestMap(50, random);
+    ASSERT_TRUE(SaveMap(map, log, maps(), "Alpha"));
+    std::filesystem::rename(maps() / "Alpha.wrp", maps() / "Alpha.WRP");
+    WriteBytes(maps() / "beta.Wrp", std::vector<uint8_t>(61 * 61, 4));
+    BotState bots;
+    AddWaypoint(bots, log, 3, 4, 0, 0, 0, 1, 0);
+    ASSERT_TRUE(SaveWaypoints(bots, log, maps(), "Alpha"));
+    std::filesystem::rename(maps() / "Alpha.wpb", maps() / "Alpha.WPB");
+
+    ListMaps(map, log, maps());
+    ASSERT_EQ(map.MapNames, (std::vector<std::string>{"", "Alpha", "beta"}));
+    EXPECT_EQ(map.Map_Preview_Sel.At(10, 10), ToPixel(Rgb(0, 92, 0)));  // not a black, failed preview
+    for (const char* name : {"Alpha", "beta"}) EXPECT_TRUE(Load(name)) << name;
+    EXPECT_EQ(map.MapWidth, 60);
+
+    // Saving replaces the listed file rather than adding a second one beside it.
+    ASSERT_TRUE(SaveMap(map, log, maps(), "Alpha"));
+    EXPECT_EQ(std::filesystem::file_size(maps() / "Alpha.WRP"), 61u * 61u);
+    AddWaypoint(bots, log, 5, 6, 0, 0, 0, 1, 0);
+    ASSERT_TRUE(SaveWaypoints(bots, log, maps(), "Alpha"));
+    EXPECT_EQ(std::filesystem::file_size(maps() / "Alpha.WPB"), 3u * kWaypointRecordSize);
+    BotState loaded;
+    ASSERT_TRUE(LoadWaypoints(loaded, log, maps(), "Alpha"));
+    EXPECT_EQ(loaded.BotWaypoints.size(), 3u);
+    // A new map gets the lower-case extension.
+    ASSERT_TRUE(SaveMap(map, log, maps(), "Gamma"));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(maps())) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Alpha.WPB", "Alpha.WRP", "Gamma.wrp", "beta.Wrp"}));
+    EXPECT_EQ(LogText().find("EXCEPTION"), std::string::npos) << LogText();
+}
+
 TEST_F(WorldMapFile, ListingTakesMapFilesOfAnyCaseOnly) {
     for (const char* file : {"A.WRP", "b.wrp", "c.wrp.bak", "d.wr", "xwrp", ".wrp", "Cc.Wrp"})
         WriteBytes(maps() / file, {1});
@@ -176,7 +218,7 @@ TEST_F(WorldMapFile, PreviewsAndNeighbours) {
     ASSERT_TRUE(SaveMap(map, log, maps(), "only"));
     map.SelectedMap = 9;  // a map that has gone since the last listing
     map.Map_Preview_Sel.Resize(100, 100, 0x123456);
-    ListMaps(map, random, log, maps());
+    ListMaps(map, log, maps());
     ASSERT_EQ(map.MapNames, (std::vector<std::string>{"", "only"}));
     EXPECT_EQ(map.SelectedMap, 1);
     EXPECT_EQ(PreviousMapIndex(map), 1);
@@ -194,17 +236,22 @@ TEST_F(WorldMapFile, PreviewsAndNeighbours) {
     map = NewTestMap(70, random);
     ASSERT_TRUE(SaveMap(map, log, maps(), "q"));
     map.SelectedMap = 3;
-    ListMaps(map, random, log, maps());
+    ListMaps(map, log, maps());
     EXPECT_EQ(PreviousMapIndex(map), 2);
     EXPECT_EQ(NextMapIndex(map), 1);
-    EXPECT_EQ(map.MapWidth, 50);  // "only", the next one
+    // Only the size of the last map previewed ("only", the next one) stays: the
+    // editor's new map takes it. Nothing of a whole map is built for a preview.
+    EXPECT_EQ(map.MapWidth, 50);
+    EXPECT_EQ(map.MapHeight, 50);
+    EXPECT_EQ(map.MapObjects.size(), 1u);
+    EXPECT_EQ(ObjectAtPoint(map, 30, 30), 0);
     map.SelectedMap = 1;
     EXPECT_EQ(PreviousMapIndex(map), 3);
 }
 
 TEST_F(WorldMapFile, ListingWithoutMapsLeavesBlankPreviews) {
     map.Map_Preview_Sel.Resize(100, 100, 0xFFFFFF);
-    ListMaps(map, random, log, maps());
+    ListMaps(map, log, maps());
     EXPECT_EQ(map.MapNames.size(), 1u);
     EXPECT_EQ(map.Map_Preview_Sel.At(5, 5), 0u);
     EXPECT_EQ(map.Map_Preview_Sel.width, 100);

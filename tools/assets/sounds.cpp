@@ -59,11 +59,13 @@ Samples MakeCannonShot() {
 }
 
 std::vector<uint8_t> EncodeWav(const Samples& samples, int sampleRate) {
-    std::vector<uint8_t> out;
-    auto u32 = [&](uint32_t v) { for (int k = 0; k < 4; ++k) out.push_back(uint8_t(v >> (8 * k))); };
-    auto u16 = [&](uint16_t v) { out.push_back(uint8_t(v)); out.push_back(uint8_t(v >> 8)); };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    // Sized once and filled in place: the 44-byte header, then the samples.
+    std::vector<uint8_t> out(44 + size_t(dataBytes));
+    size_t at = 0;
+    auto u32 = [&](uint32_t v) { for (int k = 0; k < 4; ++k) out[at++] = uint8_t(v >> (8 * k)); };
+    auto u16 = [&](uint16_t v) { out[at++] = uint8_t(v); out[at++] = uint8_t(v >> 8); };
+    auto tag = [&](const char* t) { for (int k = 0; k < 4; ++k) out[at++] = uint8_t(t[k]); };
     tag("RIFF");
     u32(36 + dataBytes);
     tag("WAVE");

@@ -1,5 +1,6 @@
-#include "shell/state_dump.h"
+#include "shell/state_file.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
@@ -10,7 +11,7 @@ namespace ironfield {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 json NoticeJson(const Notice& n) {
     if (!n.NoticeOpen) return nullptr;
@@ -114,7 +115,7 @@ json DamagedCellsJson(const MapState& map) {
 
 }  // namespace
 
-std::string GameStateJson(const Game& game) {
+std::string StateJson(const Game& game) {
     const BattleSim& sim = game.sim;
     const MapState& map = sim.map;
     const uint32_t now = sim.input.Clock;
@@ -122,7 +123,7 @@ std::string GameStateJson(const Game& game) {
     for (const Sprite& s : sim.Sprites) sprites += s.Active ? 1 : 0;
     const std::string mapName =
         map.SelectedMap >= 1 && size_t(map.SelectedMap) < map.MapNames.size() ? map.MapNames[size_t(map.SelectedMap)] : "";
-    json state = {
+    const json state = {
         {"screen", game.ScreenState},
         {"world_ticks", sim.flow.WorldTicks},
         {"tick_rate", game.pacing.TickRate},
@@ -142,13 +143,18 @@ std::string GameStateJson(const Game& game) {
         {"effects", EffectsJson(sim)},
         {"damaged_cells", DamagedCellsJson(map)},
     };
-    return state.dump(1);
+    return state.dump(2) + "\n";
 }
 
-bool WriteGameState(const Game& game, const std::string& path) {
-    const std::string text = GameStateJson(game) + "\n";
-    Error error;
-    return ReplaceFile(path, text.data(), text.size(), error);
+void WriteRequestedStates(Game& game) {
+    std::string file;
+    while (game.platform.NextStateRequest(file)) {
+        const std::string json = StateJson(game);
+        Error error;
+        if (!ReplaceFile(file, json.data(), json.size(), error)) {
+            std::fprintf(stderr, "Ironfield: cannot write state %s: %s\n", file.c_str(), error.description.c_str());
+        }
+    }
 }
 
 }  // namespace ironfield
