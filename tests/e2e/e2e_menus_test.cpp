@@ -44,8 +44,9 @@ TEST_F(GameRun, OptionsComeBackAtTheNextStart) {
 }
 
 TEST_F(GameRun, MapSelectionPagesThroughThreeMapsAndWraps) {
-    Write(dir / "maps" / "a.wrp", MapOf(7));  // water
-    Write(dir / "maps" / "b.wrp", MapOf(2));  // brick
+    // Extensions in any letter case, as maps copied from elsewhere come.
+    Write(dir / "maps" / "a.WRP", MapOf(7));  // water
+    Write(dir / "maps" / "b.Wrp", MapOf(2));  // brick
     Write(dir / "maps" / "c.wrp", MapOf(8));  // road
     const std::string script = std::string(kPastLoading) +
                                "click 600 370\nwait 3\n"   // "Одиночная игра"
@@ -69,6 +70,7 @@ TEST_F(GameRun, MapSelectionPagesThroughThreeMapsAndWraps) {
     }
     Surface tanks = Shot("tanks.png");
     EXPECT_EQ(At(tanks, 484, 810), ColorFill);  // the tank screen's "В бой!"
+    EXPECT_EQ(Read(dir / "log.txt").find("EXCEPTION"), std::string::npos) << Read(dir / "log.txt");
 }
 
 TEST_F(GameRun, EmptyMapFolderShowsNoMapAndTheEditorOpens) {

@@ -13,7 +13,8 @@ TEST_F(ShellScreensTest, LoadingBarGrowsBySixteenPointSixPixelsAStep) {
         int32_t steps;
         int barEnd;  // 222 + steps x 16.6, whole pixels
     };
-    const Case cases[] = {{0, 222}, {1, 238}, {10, 388}, {59, 1201}, {60, 1218}};
+    // Past the last step (a counter that ran on) the bar stays full, inside its frame.
+    const Case cases[] = {{0, 222}, {1, 238}, {10, 388}, {59, 1201}, {60, 1218}, {61, 1218}, {100000, 1218}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.steps << " steps");
         Clear();
@@ -28,6 +29,7 @@ TEST_F(ShellScreensTest, LoadingBarGrowsBySixteenPointSixPixelsAStep) {
         if (k.steps < 60) {
             EXPECT_EQ(Pixel(k.barEnd + 2, 450), ColorFill);
         }
+        EXPECT_EQ(Pixel(1218, 450), ColorFill);
         EXPECT_EQ(Pixel(600, 441), ColorFill);  // the bar stays inside the frame
     }
 }

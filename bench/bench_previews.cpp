@@ -1,0 +1,42 @@
+// A page of the map list: three previews of 251 x 251 maps, drawn from their files
+// without building the maps or their surfaces.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/log.h"
+#include "world/map_file.h"
+#include "world/map_kinds.h"
+#include "world/map_model.h"
+
+namespace ironfield {
+namespace {
+
+void BM_PreviewPage251(benchmark::State& state) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bench-previews-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"a.wrp", "b.WRP", "c.wrp"}) {
+        std::ofstream out(dir / name, std::ios::binary);
+        for (int i = 0; i < 251 * 251; ++i) out.put(char(i % kKindCount + 1));
+    }
+    MapState map;
+    for (auto _ : state) {
+        map.SelectedMap = NextMapIndex(map);  // paging on, as the ">" button does
+        ListMaps(map, Log{}, dir);
+        benchmark::DoNotOptimize(map.Map_Preview_Sel.pixels.data());
+    }
+    if (map.MapWidth != 250 || !map.MapSurface.Empty() || map.MapObjects.size() != 1)
+        state.SkipWithError("a preview built a map");
+    state.counters["surface_bytes"] = double(map.MapSurface.pixels.capacity() * sizeof(uint32_t));
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PreviewPage251)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ironfield
+
+BENCHMARK_MAIN();
