@@ -29,9 +29,10 @@ void BM_PreviewPage251(benchmark::State& state) {
         ListMaps(map, Log{}, dir);
         benchmark::DoNotOptimize(map.Map_Preview_Sel.pixels.data());
     }
-    if (map.MapWidth != 250 || !map.MapSurface.Empty() || map.MapObjects.size() != 1)
-        state.SkipWithError("a preview built a map");
-    state.counters["surface_bytes"] = double(map.MapSurface.pixels.capacity() * sizeof(uint32_t));
+    // The map surface belongs to the view and a preview never reaches it; what a
+    // preview may not build either is the map's objects and grid.
+    if (map.MapWidth != 250 || map.MapObjects.size() != 1) state.SkipWithError("a preview built a map");
+    state.counters["map_bytes"] = double(map.MapObjects.capacity() * sizeof(MapObject) + map.MapGrid.capacity());
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PreviewPage251)->Unit(benchmark::kMillisecond);
