@@ -24,10 +24,11 @@ void BM_PreviewPage251(benchmark::State& state) {
         for (int i = 0; i < 251 * 251; ++i) out.put(char(i % kKindCount + 1));
     }
     MapState map;
+    MapList list;
     for (auto _ : state) {
-        map.SelectedMap = NextMapIndex(map);  // paging on, as the ">" button does
-        ListMaps(map, Log{}, dir);
-        benchmark::DoNotOptimize(map.Map_Preview_Sel.pixels.data());
+        list.SelectedMap = NextMapIndex(list);  // paging on, as the ">" button does
+        ListMaps(list, map, Log{}, dir);
+        benchmark::DoNotOptimize(list.Map_Preview_Sel.pixels.data());
     }
     // The map surface belongs to the view and a preview never reaches it; what a
     // preview may not build either is the map's objects and grid.

@@ -17,6 +17,7 @@
 #include "shell/options.h"
 #include "tanks/tank.h"
 #include "view/map_view.h"
+#include "world/map_list.h"
 #include "view/resources.h"
 
 namespace ironfield {
@@ -93,6 +94,7 @@ struct Game {
     Resources resources;
     BattleSim sim;       // the map, the battle and the one random generator
     MapView view;        // the map drawn once, for the battle and the editor
+    MapList maps;        // the maps the menus offer, with their previews
     TankState catalogue;  // the tank types as the tank screen shows them
     Menu menu;
     Notice notice;

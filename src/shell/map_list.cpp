@@ -5,6 +5,6 @@
 
 namespace ironfield {
 
-void RefreshMapList(Game& game) { ListMaps(game.sim.map, game.log, game.dir / "maps"); }
+void RefreshMapList(Game& game) { ListMaps(game.maps, game.sim.map, game.log, game.dir / "maps"); }
 
 }  // namespace ironfield

@@ -47,7 +47,7 @@ bool LoadBattleMap(Game& game, const std::string& name) {
         return false;
     }
     BuildMapSurface(game.view, game.sim.map, game.resources);
-    if (!LoadWaypoints(game.sim.bots, game.log, maps, name) && RoutePointFileExists(maps, name))
+    if (RoutePointFileExists(maps, name) && !LoadWaypoints(game.sim.bots, game.log, maps, name))
         OpenNotice(game, "Ошибка загрузки точек ботов", "Точки ботов карты [" + name + "] не загружены.", kSeeLog, "",
                    true, std::nullopt);
     return true;
@@ -83,14 +83,14 @@ void BuildBattleScreen(Game& game) {
     sim.map.ViewCellsY = 36;
     ClearControls(game);
     sim.mode = BattleMode::None;
-    const auto& names = sim.map.MapNames;
-    if (names.size() <= 1 || sim.map.SelectedMap < 1 || size_t(sim.map.SelectedMap) >= names.size()) {
+    const std::string name = game.maps.SelectedName();
+    if (name.empty()) {
         OpenNotice(game, "Ошибка загрузки карты", "Не выбрана карта для боя.", "Выберите карту и начните бой.", "", true,
                    ScreenMapSelection);
         return;
     }
     // After a failed load the battle has no tanks: nothing to fight on a map that is not there.
-    if (!LoadBattleMap(game, names[size_t(sim.map.SelectedMap)])) return;
+    if (!LoadBattleMap(game, name)) return;
     BattleChoice choice;
     choice.playerName = game.options.PlayerName;
     choice.tankType = game.catalogue.SelectedTankType;

@@ -58,7 +58,7 @@ void DrawSettingsPanels(Game& game) {
 
 void DrawMapPreviews(Game& game) {
     Surface& target = game.display.BackBuffer;
-    const MapState& map = game.sim.map;
+    const MapList& map = game.maps;
 
     DrawPreview(target, map.Map_Preview_Prev, 200, 240, 240);
     Box(target, 200, 240, 440, 480, ColorFrame, false);

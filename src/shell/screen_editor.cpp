@@ -35,8 +35,8 @@ void BuildEditorScreen(Game& game) {
     ClearControls(game);
     MenuControl& name = AddControl(game, "", 1205, 5, 230, 22, KindTextField);
     name.FontSize = 12;
-    const bool haveMap = map.SelectedMap >= 1 && size_t(map.SelectedMap) < map.MapNames.size();
-    name.Text = haveMap ? map.MapNames[size_t(map.SelectedMap)] : "NewMap";
+    const std::string selected = game.maps.SelectedName();
+    name.Text = selected.empty() ? "NewMap" : selected;
     AddControl(game, "Размер", 1205, 50, 230, 40, KindTextField).Text = std::to_string(map.MapWidth);
     AddEditorButton(game, "Очистить", 155);
     AddEditorButton(game, "Загрузить", 200);

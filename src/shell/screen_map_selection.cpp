@@ -26,9 +26,9 @@ void BuildMapSelection(Game& game) {
 
 void MapSelectionAction(Game& game, int index) {
     if (index == 1) {
-        game.sim.map.SelectedMap = PreviousMapIndex(game.sim.map);
+        game.maps.SelectedMap = PreviousMapIndex(game.maps);
     } else if (index == 2) {
-        game.sim.map.SelectedMap = NextMapIndex(game.sim.map);
+        game.maps.SelectedMap = NextMapIndex(game.maps);
     } else {
         return;
     }

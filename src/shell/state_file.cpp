@@ -121,8 +121,7 @@ std::string StateJson(const Game& game) {
     const uint32_t now = sim.input.Clock;
     int sprites = 0;
     for (const Sprite& s : sim.Sprites) sprites += s.Active ? 1 : 0;
-    const std::string mapName =
-        map.SelectedMap >= 1 && size_t(map.SelectedMap) < map.MapNames.size() ? map.MapNames[size_t(map.SelectedMap)] : "";
+    const std::string mapName = game.maps.SelectedName();
     const json state = {
         {"screen", game.ScreenState},
         {"world_ticks", sim.flow.WorldTicks},

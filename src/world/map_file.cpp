@@ -58,10 +58,10 @@ bool ReadMapFile(const std::filesystem::path& path, int16_t& n, std::vector<uint
 
 // One pixel per cell in the kind's preview colour, from the file alone: no objects
 // and no map surface are made for a picture of 100 x 100 pixels.
-bool DrawPreview(MapState& map, const Log& log, const std::filesystem::path& mapsDir, int16_t index,
+bool DrawPreview(const MapList& list, const Log& log, const std::filesystem::path& mapsDir, int16_t index,
                  Surface& preview, int16_t& side) {
     preview.Resize(kPreviewSize, kPreviewSize);
-    const std::string& name = map.MapNames[size_t(index)];
+    const std::string& name = list.MapNames[size_t(index)];
     const char* what = "Ошибка загрузки карты";
     if (!IsSafeMapName(name)) return Fail(log, what, name, BadNameError());
     std::vector<uint8_t> grid;
@@ -167,31 +167,31 @@ bool ListFiles(const std::filesystem::path& folder, const std::string& extension
     return true;
 }
 
-void ListMaps(MapState& map, const Log& log, const std::filesystem::path& mapsDir) {
-    ListFiles(mapsDir, "wrp", map.MapNames);
-    const size_t last = map.MapNames.size() - 1;
+void ListMaps(MapList& list, MapState& map, const Log& log, const std::filesystem::path& mapsDir) {
+    ListFiles(mapsDir, "wrp", list.MapNames);
+    const size_t last = list.MapNames.size() - 1;
     if (last == 0) {
-        for (Surface* preview : {&map.Map_Preview_Sel, &map.Map_Preview_Prev, &map.Map_Preview_Next})
+        for (Surface* preview : {&list.Map_Preview_Sel, &list.Map_Preview_Prev, &list.Map_Preview_Next})
             preview->Resize(kPreviewSize, kPreviewSize);
         return;
     }
     // A map removed since the last listing must not leave the selection dangling.
-    if (map.SelectedMap < 1 || size_t(map.SelectedMap) > last) map.SelectedMap = 1;
+    if (list.SelectedMap < 1 || size_t(list.SelectedMap) > last) list.SelectedMap = 1;
     int16_t side = -1;
-    DrawPreview(map, log, mapsDir, map.SelectedMap, map.Map_Preview_Sel, side);
-    DrawPreview(map, log, mapsDir, PreviousMapIndex(map), map.Map_Preview_Prev, side);
-    DrawPreview(map, log, mapsDir, NextMapIndex(map), map.Map_Preview_Next, side);
+    DrawPreview(list, log, mapsDir, list.SelectedMap, list.Map_Preview_Sel, side);
+    DrawPreview(list, log, mapsDir, PreviousMapIndex(list), list.Map_Preview_Prev, side);
+    DrawPreview(list, log, mapsDir, NextMapIndex(list), list.Map_Preview_Next, side);
     if (side >= 0) KeepOnlyMapSize(map, side);
 }
 
-int16_t PreviousMapIndex(const MapState& map) {
-    const auto last = static_cast<int16_t>(map.MapNames.size() - 1);
-    return map.SelectedMap < 2 ? last : static_cast<int16_t>(map.SelectedMap - 1);
+int16_t PreviousMapIndex(const MapList& list) {
+    const auto last = static_cast<int16_t>(list.MapNames.size() - 1);
+    return list.SelectedMap < 2 ? last : static_cast<int16_t>(list.SelectedMap - 1);
 }
 
-int16_t NextMapIndex(const MapState& map) {
-    const auto last = static_cast<int16_t>(map.MapNames.size() - 1);
-    return map.SelectedMap >= last ? int16_t(1) : static_cast<int16_t>(map.SelectedMap + 1);
+int16_t NextMapIndex(const MapList& list) {
+    const auto last = static_cast<int16_t>(list.MapNames.size() - 1);
+    return list.SelectedMap >= last ? int16_t(1) : static_cast<int16_t>(list.SelectedMap + 1);
 }
 
 }  // namespace ironfield

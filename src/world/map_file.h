@@ -8,6 +8,7 @@
 
 #include "base/log.h"
 #include "base/random.h"
+#include "world/map_list.h"
 #include "world/map_model.h"
 
 namespace ironfield {
@@ -35,9 +36,9 @@ bool ListFiles(const std::filesystem::path& folder, const std::string& extension
 // previewed (the next one when it could be read), which the editor's new map takes;
 // its objects and surface are let go. With no map files the previews are blank and
 // the map in memory stays.
-void ListMaps(MapState& map, const Log& log, const std::filesystem::path& mapsDir);
+void ListMaps(MapList& list, MapState& map, const Log& log, const std::filesystem::path& mapsDir);
 
-int16_t PreviousMapIndex(const MapState& map);
-int16_t NextMapIndex(const MapState& map);
+int16_t PreviousMapIndex(const MapList& list);
+int16_t NextMapIndex(const MapList& list);
 
 }  // namespace ironfield

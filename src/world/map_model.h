@@ -7,7 +7,6 @@
 
 #include "base/log.h"
 #include "base/random.h"
-#include "platform/surface.h"
 
 namespace ironfield {
 
@@ -63,12 +62,6 @@ struct MapState {
     float CameraX = 0, CameraY = 0;
     int16_t ViewCellsX = 58, ViewCellsY = 36;
     ObjectIndex SelectedObject = 0;
-
-    std::vector<std::string> MapNames{1};  // element 0 unused
-    int16_t SelectedMap = 1;
-    Surface Map_Preview_Prev{100, 100};
-    Surface Map_Preview_Sel{100, 100};
-    Surface Map_Preview_Next{100, 100};
 
     // For every cell the object that the walk over MapObjectOrder finds first (0: none),
     // so that look-ups by cell or pixel answer in constant time. Built with the order.

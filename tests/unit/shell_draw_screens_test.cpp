@@ -79,9 +79,9 @@ protected:
         return s;
     }
     MapPreviewsTest() {
-        game.sim.map.Map_Preview_Prev = Preview();
-        game.sim.map.Map_Preview_Sel = Preview();
-        game.sim.map.Map_Preview_Next = Preview();
+        game.maps.Map_Preview_Prev = Preview();
+        game.maps.Map_Preview_Sel = Preview();
+        game.maps.Map_Preview_Next = Preview();
     }
 };
 
@@ -101,8 +101,8 @@ TEST_F(MapPreviewsTest, PreviewsAreStretchedFromTheirInnerPixels) {
 }
 
 TEST_F(MapPreviewsTest, SelectedMapNameIsCentredUnderThePreview) {
-    game.sim.map.MapNames = {"", "Крепость", "Поле"};
-    game.sim.map.SelectedMap = 2;
+    game.maps.MapNames = {"", "Крепость", "Поле"};
+    game.maps.SelectedMap = 2;
     DrawMapPreviews(game);
     // "Поле": 4 characters start at 600 + (210 - 48) / 2 = 681.
     EXPECT_FALSE(Painted(600, 640, 680, 670));
@@ -125,8 +125,8 @@ TEST_F(MapPreviewsTest, MapNotFoundWithoutAValidSelection) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Clear();
-        game.sim.map.MapNames = k.names;
-        game.sim.map.SelectedMap = k.selected;
+        game.maps.MapNames = k.names;
+        game.maps.SelectedMap = k.selected;
         DrawMapPreviews(game);
         EXPECT_TRUE(Contains(600, 340, 800, 370, ColorText));  // over the selected preview
         EXPECT_EQ(Pixel(481, 121), Rgb(255, 0, 0));  // which is still drawn
@@ -135,10 +135,10 @@ TEST_F(MapPreviewsTest, MapNotFoundWithoutAValidSelection) {
 }
 
 TEST_F(MapPreviewsTest, MissingPreviewPicturesLeaveOnlyTheFrames) {
-    game.sim.map.Map_Preview_Prev = Surface{};
-    game.sim.map.Map_Preview_Sel = Surface{};
-    game.sim.map.Map_Preview_Next = Surface{};
-    game.sim.map.MapNames = {""};
+    game.maps.Map_Preview_Prev = Surface{};
+    game.maps.Map_Preview_Sel = Surface{};
+    game.maps.Map_Preview_Next = Surface{};
+    game.maps.MapNames = {""};
     DrawMapPreviews(game);
     EXPECT_EQ(Pixel(300, 300), kUntouched);
     EXPECT_EQ(Pixel(200, 300), ColorFrame);

@@ -26,6 +26,7 @@ protected:
     Log log;
     Random random;
     MapState map;
+    MapList list;
 };
 
 TEST_F(WorldMapFile, SavedNewMapHoldsItsBorderAndLoadsBackCellForCell) {
@@ -176,9 +177,9 @@ TEST_F(WorldMapFile, MapsAndRoutesOpenAndSaveTheFileOfTheirRealExtension) {
     ASSERT_TRUE(SaveWaypoints(bots, log, maps(), "Alpha"));
     std::filesystem::rename(maps() / "Alpha.wpb", maps() / "Alpha.WPB");
 
-    ListMaps(map, log, maps());
-    ASSERT_EQ(map.MapNames, (std::vector<std::string>{"", "Alpha", "beta"}));
-    EXPECT_EQ(map.Map_Preview_Sel.At(10, 10), ToPixel(Rgb(0, 92, 0)));  // not a black, failed preview
+    ListMaps(list, map, log, maps());
+    ASSERT_EQ(list.MapNames, (std::vector<std::string>{"", "Alpha", "beta"}));
+    EXPECT_EQ(list.Map_Preview_Sel.At(10, 10), ToPixel(Rgb(0, 92, 0)));  // not a black, failed preview
     for (const char* name : {"Alpha", "beta"}) EXPECT_TRUE(Load(name)) << name;
     EXPECT_EQ(map.MapWidth, 60);
 
@@ -216,14 +217,14 @@ TEST_F(WorldMapFile, PreviewsAndNeighbours) {
     std::filesystem::create_directories(maps());
     map = NewTestMap(50, random);
     ASSERT_TRUE(SaveMap(map, log, maps(), "only"));
-    map.SelectedMap = 9;  // a map that has gone since the last listing
-    map.Map_Preview_Sel.Resize(100, 100, 0x123456);
-    ListMaps(map, log, maps());
-    ASSERT_EQ(map.MapNames, (std::vector<std::string>{"", "only"}));
-    EXPECT_EQ(map.SelectedMap, 1);
-    EXPECT_EQ(PreviousMapIndex(map), 1);
-    EXPECT_EQ(NextMapIndex(map), 1);
-    for (const Surface* preview : {&map.Map_Preview_Sel, &map.Map_Preview_Prev, &map.Map_Preview_Next}) {
+    list.SelectedMap = 9;  // a map that has gone since the last listing
+    list.Map_Preview_Sel.Resize(100, 100, 0x123456);
+    ListMaps(list, map, log, maps());
+    ASSERT_EQ(list.MapNames, (std::vector<std::string>{"", "only"}));
+    EXPECT_EQ(list.SelectedMap, 1);
+    EXPECT_EQ(PreviousMapIndex(list), 1);
+    EXPECT_EQ(NextMapIndex(list), 1);
+    for (const Surface* preview : {&list.Map_Preview_Sel, &list.Map_Preview_Prev, &list.Map_Preview_Next}) {
         EXPECT_EQ(preview->At(0, 0), ToPixel(Rgb(255, 255, 255)));
         EXPECT_EQ(preview->At(50, 10), ToPixel(Rgb(255, 255, 255)));
         EXPECT_EQ(preview->At(10, 10), ToPixel(Rgb(0, 92, 0)));
@@ -235,26 +236,26 @@ TEST_F(WorldMapFile, PreviewsAndNeighbours) {
     ASSERT_TRUE(SaveMap(map, log, maps(), "p"));
     map = NewTestMap(70, random);
     ASSERT_TRUE(SaveMap(map, log, maps(), "q"));
-    map.SelectedMap = 3;
-    ListMaps(map, log, maps());
-    EXPECT_EQ(PreviousMapIndex(map), 2);
-    EXPECT_EQ(NextMapIndex(map), 1);
+    list.SelectedMap = 3;
+    ListMaps(list, map, log, maps());
+    EXPECT_EQ(PreviousMapIndex(list), 2);
+    EXPECT_EQ(NextMapIndex(list), 1);
     // Only the size of the last map previewed ("only", the next one) stays: the
     // editor's new map takes it. Nothing of a whole map is built for a preview.
     EXPECT_EQ(map.MapWidth, 50);
     EXPECT_EQ(map.MapHeight, 50);
     EXPECT_EQ(map.MapObjects.size(), 1u);
     EXPECT_EQ(ObjectAtPoint(map, 30, 30), 0);
-    map.SelectedMap = 1;
-    EXPECT_EQ(PreviousMapIndex(map), 3);
+    list.SelectedMap = 1;
+    EXPECT_EQ(PreviousMapIndex(list), 3);
 }
 
 TEST_F(WorldMapFile, ListingWithoutMapsLeavesBlankPreviews) {
-    map.Map_Preview_Sel.Resize(100, 100, 0xFFFFFF);
-    ListMaps(map, log, maps());
-    EXPECT_EQ(map.MapNames.size(), 1u);
-    EXPECT_EQ(map.Map_Preview_Sel.At(5, 5), 0u);
-    EXPECT_EQ(map.Map_Preview_Sel.width, 100);
+    list.Map_Preview_Sel.Resize(100, 100, 0xFFFFFF);
+    ListMaps(list, map, log, maps());
+    EXPECT_EQ(list.MapNames.size(), 1u);
+    EXPECT_EQ(list.Map_Preview_Sel.At(5, 5), 0u);
+    EXPECT_EQ(list.Map_Preview_Sel.width, 100);
 }
 
 }  // namespace
