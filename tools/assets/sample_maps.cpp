@@ -156,6 +156,9 @@ void Flags(Builder& b, std::initializer_list<std::pair<int, int>> cells) {
 
 // The map's routes, each driven once from the green side and once, mirrored
 // through the centre, from the red side; route numbers follow that order.
+// Cells either side of a route kept free of obstacles.
+constexpr float kLaneHalfWidth = 6;
+
 SampleMap WithRoutes(SampleMap map, std::initializer_list<std::vector<CellXY>> routes) {
     constexpr float kHalfTurn = 3.14159f, kFullTurn = 6.28318f;
     int16_t number = 0;
@@ -176,6 +179,7 @@ SampleMap WithRoutes(SampleMap map, std::initializer_list<std::vector<CellXY>> r
             map.routes.push_back(p);
         }
     }
+    ClearLanes(map, kLaneHalfWidth);
     if (!RoutePointsReachable(map)) throw std::logic_error("sample map " + map.name + " has unreachable route points");
     return map;
 }
@@ -192,7 +196,7 @@ SampleMap Field() {
     b.Stroke(24, 1, 27, 14, 1, kRoad);
     b.Stroke(27, 14, 30, 30, 1, kRoad);
     b.Disc(17, 42, 3.5f, kWater);
-    b.Grove(9, 40, 5, 0.7f);
+    b.Grove(10, 47, 4, 0.7f);
     b.Grove(34, 18, 4, 0.6f);
     b.Grove(50, 22, 4, 0.6f);
     b.Rect(27, 27, 33, 33, kDirt);
@@ -203,7 +207,6 @@ SampleMap Field() {
     // Fuel barrels at the corners of the crossroads, clear of the ways in.
     b.Set(27, 27, kBarrels);
     b.Set(33, 27, kBarrels);
-    b.Stroke(8, 26, 8, 28, 0, kBags);
     b.Rect(2, 25, 6, 35, kGrass);
     Flags(b, {{4, 26}, {4, 30}, {4, 34}, {6, 28}, {6, 32}});
     b.Set(30, 30, kBase);

@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "bots/waypoints.h"
+#include "sample_kinds.h"
 #include "world/geometry.h"
 
 namespace ironfield::assets {
@@ -18,7 +19,7 @@ namespace {
 
 constexpr float kCellPixels = 25;
 // A tank's collision points reach 40 pixels from its centre.
-constexpr float kFitPixels = 45;
+constexpr float kFitPixels = 50;
 // Ways this far from anything that stops tanks are preferred: bots cut corners.
 constexpr float kRoomyPixels = 100;
 constexpr int kReach = 4;  // cells searched around a cell for obstacles
@@ -88,7 +89,7 @@ std::vector<CellXY> Way(const Clearance& room, CellXY a, CellXY b) {
                 if ((dx == 0 && dy == 0) || !room.Fits(x + dx, y + dy)) continue;
                 // Corners are not cut past an obstacle.
                 if (dx != 0 && dy != 0 && (!room.Fits(x + dx, y) || !room.Fits(x, y + dy))) continue;
-                const float narrow = 1 + 4 * (kRoomyPixels - room.Room(x + dx, y + dy)) / kRoomyPixels;
+                const float narrow = 1 + 8 * (kRoomyPixels - room.Room(x + dx, y + dy)) / kRoomyPixels;
                 const float next = c + std::hypot(float(dx), float(dy)) * narrow;
                 const size_t to = room.Index(x + dx, y + dy);
                 if (next < cost[to]) {
@@ -133,6 +134,31 @@ std::vector<SampleRoutePoint> RecordRoute(const SampleMap& map, const std::vecto
         points.push_back({0, int16_t(cells[i].x), int16_t(cells[i].y), heading, heading});
     }
     return points;
+}
+
+void ClearLanes(SampleMap& map, float halfWidth) {
+    const int side = map.n + 1;
+    const int reach = int(std::ceil(halfWidth));
+    auto clear = [&](float x, float y) {
+        for (int cy = int(y) - reach; cy <= int(y) + reach; ++cy)
+            for (int cx = int(x) - reach; cx <= int(x) + reach; ++cx) {
+                if (cx < 1 || cy < 1 || cx >= side - 1 || cy >= side - 1) continue;
+                if (std::hypot(float(cx) - x, float(cy) - y) > halfWidth) continue;
+                uint8_t& cell = map.cells[size_t(cy) * size_t(side) + size_t(cx)];
+                if (BlocksTanks(cell)) cell = kGrass;
+            }
+    };
+    for (size_t i = 0; i + 1 < map.routes.size(); ++i) {
+        const SampleRoutePoint& a = map.routes[i];
+        const SampleRoutePoint& b = map.routes[i + 1];
+        if (a.route != b.route) continue;
+        const float length = std::hypot(float(b.x - a.x), float(b.y - a.y));
+        const int steps = int(std::ceil(length * 2)) + 1;
+        for (int k = 0; k <= steps; ++k) {
+            const float t = float(k) / float(steps);
+            clear(float(a.x) + float(b.x - a.x) * t, float(a.y) + float(b.y - a.y) * t);
+        }
+    }
 }
 
 void SaveRoutePoints(const SampleMap& map, const std::filesystem::path& mapsDir) {

@@ -19,6 +19,11 @@ struct CellXY {
 // left to the caller.
 std::vector<SampleRoutePoint> RecordRoute(const SampleMap& map, const std::vector<CellXY>& vias);
 
+// Clears what stops tanks (but the border walls) within `halfWidth` cells of
+// every leg between two points of a route: the bots' rules steer straight for
+// the next point and cannot find their way round an obstacle.
+void ClearLanes(SampleMap& map, float halfWidth);
+
 // Writes the map's route points beside it as maps/<name>.wpb, in the game's format.
 void SaveRoutePoints(const SampleMap& map, const std::filesystem::path& mapsDir);
 
