@@ -24,4 +24,8 @@ void EditorKeys(Game& game);
 // While the help is shown, the first key closes it and does nothing else.
 void EditorHelpKeys(Game& game);
 
+// The editor's frame in its layer order: the map, the highlight, base rings, route
+// points, then the test drive's tanks and shells or the panels and controls; the help.
+void DrawEditorFrame(Game& game);
+
 }  // namespace ironfield

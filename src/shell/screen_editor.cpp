@@ -75,6 +75,8 @@ void DrawTestBattle(Game& game) {
     DrawEffects(sim, back, game.text);
 }
 
+}  // namespace
+
 void DrawEditorFrame(Game& game) {
     BattleSim& sim = game.sim;
     Surface& back = game.display.BackBuffer;
@@ -90,8 +92,6 @@ void DrawEditorFrame(Game& game) {
     }
     if (game.editor.HelpOpen) DrawEditorHelp(back, game.text);
 }
-
-}  // namespace
 
 void BuildEditorScreen(Game& game) {
     game.display.PresentAlpha = 255;
