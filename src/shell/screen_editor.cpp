@@ -16,6 +16,7 @@
 #include "shell/screens.h"
 #include "view/combat_drawing.h"
 #include "view/editor_help_overlay.h"
+#include "view/editor_palette_mark.h"
 #include "view/map_view.h"
 #include "view/tank_drawing.h"
 #include "world/map_model.h"
@@ -89,6 +90,7 @@ void DrawEditorFrame(Game& game) {
     } else {
         DrawEditorPanels(game);
         DrawControls(game);
+        DrawPaletteMark(back, game.editor.Brush.Texture);
     }
     if (game.editor.HelpOpen) DrawEditorHelp(back, game.text);
 }
