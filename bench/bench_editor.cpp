@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "battle/battle_sim.h"
 #include "editor/brush.h"
 #include "platform/platform.h"
@@ -73,14 +74,8 @@ BENCHMARK(BM_BuildSurfaceOfLargestMap)->Unit(benchmark::kMillisecond);
 // One frame of the editor at rest (mouse over the map, a brush picked): the frame
 // drawn and compared with the picture the window shows, as presentation does.
 void BM_EditorFrameAtRest(benchmark::State& state) {
-    std::string error;
-    PlatformOptions options;
-    options.headless = true;
-    std::unique_ptr<Platform> platform = CreatePlatform(options, error);
-    if (!platform) {
-        state.SkipWithError(("no platform: " + error).c_str());
-        return;
-    }
+    std::unique_ptr<Platform> platform = HeadlessPlatformOrSkip(state);
+    if (!platform) return;
     auto game = std::make_unique<Game>(*platform);
     game->resources = PlainTextures();
     game->ScreenState = ScreenEditor;
