@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "render/text.h"
+#include "replay/recording.h"
+#include "shell/battle_recording.h"
 #include "shell/menu_control.h"
 #include "shell/notice.h"
 #include "shell/options.h"
@@ -96,6 +99,8 @@ struct Game {
     MapView view;        // the map drawn once, for the battle and the editor
     MapList maps;        // the maps the menus offer, with their previews
     TankState catalogue;  // the tank types as the tank screen shows them
+    BattleRecorder recorder;  // the battle being recorded
+    std::optional<Recording> replay;  // a recording the battle screen plays back instead of the player
     Menu menu;
     Notice notice;
     int32_t ScreenState = ScreenLoading;
