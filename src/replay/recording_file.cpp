@@ -130,8 +130,7 @@ bool ReadBody(std::string_view body, Recording& r) {
 
 }  // namespace
 
-std::string EncodeRecording(const BattleSetup& setup, const FrameEncoder& frames, const BattleEnding& ending) {
-    const std::string body = Body(setup, frames, ending);
+std::string PackRecordingBody(std::string_view body) {
     uLongf packedSize = compressBound(uLong(body.size()));
     std::string packed(packedSize, '\0');
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(body.data()),
@@ -151,7 +150,7 @@ std::string EncodeRecording(const BattleSetup& setup, const FrameEncoder& frames
     return std::move(file.Bytes());
 }
 
-bool DecodeRecording(std::string_view bytes, Recording& recording, std::string& problem) {
+bool UnpackRecordingBody(std::string_view bytes, std::string& body, std::string& problem) {
     if (bytes.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) {
         problem = "это не запись боя";
         return false;
@@ -180,12 +179,26 @@ bool DecodeRecording(std::string_view bytes, Recording& recording, std::string& 
         problem = "запись боя повреждена (не сходится контрольная сумма)";
         return false;
     }
-    std::string body(bodySize, '\0');
+    body.assign(bodySize, '\0');
     uLongf unpacked = bodySize;
-    Recording read;
     if (uncompress(reinterpret_cast<Bytef*>(body.data()), &unpacked, reinterpret_cast<const Bytef*>(packed.data()),
                    uLong(packed.size())) != Z_OK ||
-        unpacked != bodySize || !ReadBody(body, read)) {
+        unpacked != bodySize) {
+        problem = "запись боя повреждена";
+        return false;
+    }
+    return true;
+}
+
+std::string EncodeRecording(const BattleSetup& setup, const FrameEncoder& frames, const BattleEnding& ending) {
+    return PackRecordingBody(Body(setup, frames, ending));
+}
+
+bool DecodeRecording(std::string_view bytes, Recording& recording, std::string& problem) {
+    std::string body;
+    if (!UnpackRecordingBody(bytes, body, problem)) return false;
+    Recording read;
+    if (!ReadBody(body, read)) {
         problem = "запись боя повреждена";
         return false;
     }

@@ -24,6 +24,13 @@ std::string EncodeRecording(const BattleSetup& setup, const FrameEncoder& frames
 // the user, when the bytes are not one.
 bool DecodeRecording(std::string_view bytes, Recording& recording, std::string& problem);
 
+// The file around a body: magic number, version, sizes, checksum, the packed body.
+// Empty when packing fails.
+std::string PackRecordingBody(std::string_view body);
+
+// The body of a file, checked and unpacked; false with the reason.
+bool UnpackRecordingBody(std::string_view bytes, std::string& body, std::string& problem);
+
 // Writes the file whole or not at all (the old file stays on failure).
 bool WriteRecordingFile(const std::filesystem::path& path, const std::string& bytes, Error& error);
 
