@@ -53,7 +53,7 @@ const char* const kPlayerScript =
     "keydown 39\nwait 15\nkeyup 39\nkey 32\nwait 700\n"
     "key 27\nwait 5\n";
 
-class ReplayBattles : public HeadlessGameTest, public testing::WithParamInterface<BattleCase> {
+class LiveBattle : public HeadlessGameTest {
 protected:
     // The real battle screen, from its builder to its last frame, as the player plays it.
     void PlayLiveBattle(const BattleCase& c) {
@@ -79,6 +79,8 @@ protected:
         RunBattleLoop(game);
     }
 };
+
+class ReplayBattles : public LiveBattle, public testing::WithParamInterface<BattleCase> {};
 
 TEST_P(ReplayBattles, TheReplayEndsInTheLiveBattlesState) {
     const BattleCase c = GetParam();
@@ -114,6 +116,43 @@ INSTANTIATE_TEST_SUITE_P(Table, ReplayBattles,
                              return "Map" + std::to_string(c.n + 1) + (c.bots ? "TenTanks" : "OneTank") +
                                     (c.tank == 4 ? "HighExplosive" : "ArmourPiercing") + (c.arcade ? "Arcade" : "");
                          });
+
+// The battle screen playing a recording back, on a game of its own.
+class ReplayScreen : public LiveBattle {
+protected:
+    void Watch(const std::string& script) {
+        PlayLiveBattle(BattleCase{60, false, 1, false});
+        std::string problem, error;
+        Recording recording;
+        ASSERT_TRUE(ReadRecordingFile(folder.path() / "replays" / "last.irr", recording, problem)) << problem;
+        recorded = recording.ending;
+        viewer.dir = folder.path();
+        viewer.replay = std::move(recording);
+        viewerPlatform.AttachScript(ScriptRunner::Parse(script, "viewer", error));
+        StartPacing(viewer.pacing, int32_t(viewerPlatform.Now()));
+        viewer.ScreenState = ScreenBattle;
+        RunReplayLoop(viewer);
+    }
+
+    HeadlessPlatform viewerPlatform;
+    Game viewer{viewerPlatform};
+    BattleEnding recorded;
+};
+
+TEST_F(ReplayScreen, PlaysTheWholeBattleAtItsPaceAndShowsItsResults) {
+    Watch("wait 3000\n");
+    EXPECT_EQ(viewer.ScreenState, ScreenResults);
+    EXPECT_EQ(HashText(BattleHash(viewer.sim)), HashText(recorded.hash));
+    EXPECT_FALSE(viewer.replay.has_value());  // the next battle from the menu is a live one
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "replays" / "previous.irr"));  // and nothing was recorded
+}
+
+TEST_F(ReplayScreen, PauseHoldsThePlaybackAndEscapeLeavesForTheMenu) {
+    // Paused at once, the ten-second countdown is still on after twenty seconds.
+    Watch("key 19\nwait 1200\nkey 27\nwait 2\n");
+    EXPECT_EQ(viewer.ScreenState, ScreenMainMenu);
+    EXPECT_TRUE(viewer.sim.flow.CountdownActive);
+}
 
 // The second battle starts where the first left the game: what the rules kept of the
 // first must not reach it, or its replay would start differently.
