@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "ironfield: %s\n", error.c_str());
             return 1;
         }
-        return ironfield::RunTimedemo(*game, *recording, stdout);
+        return ironfield::RunTimedemo(*game, *recording, !options.headless, stdout);
     }
     game->replay = std::move(recording);
     return ironfield::RunGame(*game);

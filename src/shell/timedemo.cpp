@@ -21,12 +21,6 @@ namespace {
 
 constexpr int32_t kLastLoadingStep = 60;
 
-void LoadPictures(Game& game) {
-    Loader loader{game.platform, game.log, game.dir, game.resources};
-    for (int32_t step = 0; step <= kLastLoadingStep; ++step)
-        if (LoadingStep(loader, step)) break;
-}
-
 // The window stays responsive; closing it ends the run early.
 bool WindowClosed(Game& game) {
     PlatformEvent event;
@@ -41,16 +35,21 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 
 }  // namespace
 
-int RunTimedemo(Game& game, const Recording& recording, std::FILE* out) {
-    LoadPictures(game);
+void LoadBattlePictures(Game& game) {
+    Loader loader{game.platform, game.log, game.dir, game.resources};
+    for (int32_t step = 0; step <= kLastLoadingStep; ++step)
+        if (LoadingStep(loader, step)) break;
+}
+
+TimedemoRun PlayTimedemo(Game& game, const Recording& recording, bool present) {
     BattleEvents events;
     events.log = &game.log;
     SetUpRecordedBattle(game.sim, recording.setup, game.log, events);
     BuildMapSurface(game.view, game.sim.map, game.resources);
     Display& d = game.display;
 
-    std::vector<double> times;
-    times.reserve(recording.frames.size());
+    TimedemoRun run;
+    run.frameMs.reserve(recording.frames.size());
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     for (const FrameInput& frame : recording.frames) {
@@ -59,21 +58,26 @@ int RunTimedemo(Game& game, const Recording& recording, std::FILE* out) {
         StepBattleFrame(game.sim, frame, events);
         ApplySurfaceOps(game.view, game.sim.map, game.resources, events);
         DrawBattleFrame(game);
-        game.platform.Present(d.BackBuffer, d.BackBuffer, true);
-        times.push_back(Milliseconds(Clock::now() - begin));
+        if (present) game.platform.Present(d.BackBuffer, d.BackBuffer, true);
+        run.frameMs.push_back(Milliseconds(Clock::now() - begin));
         if (WindowClosed(game)) break;
     }
-    const double total = Milliseconds(Clock::now() - start);
+    run.totalMs = Milliseconds(Clock::now() - start);
+    run.ending = EndingOf(game.sim, uint32_t(run.frameMs.size()));
+    return run;
+}
 
-    const BattleEnding ending = EndingOf(game.sim, uint32_t(times.size()));
-    std::fprintf(out, "%s\n", EndingLine(ending, game.sim).c_str());
-    std::vector<double> sorted = times;
+int RunTimedemo(Game& game, const Recording& recording, bool present, std::FILE* out) {
+    LoadBattlePictures(game);
+    const TimedemoRun run = PlayTimedemo(game, recording, present);
+    std::fprintf(out, "%s\n", EndingLine(run.ending, game.sim).c_str());
+    std::vector<double> sorted = run.frameMs;
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
     const double worst = sorted.empty() ? 0 : sorted.back();
-    const double fps = total > 0 ? double(times.size()) * 1000.0 / total : 0;
+    const double fps = run.totalMs > 0 ? double(sorted.size()) * 1000.0 / run.totalMs : 0;
     std::fprintf(out, "кадров/с=%.1f мс/кадр: медиана=%.3f худший=%.3f\n", fps, median, worst);
-    const std::string mismatch = EndingMismatch(recording.ending, ending);
+    const std::string mismatch = EndingMismatch(recording.ending, run.ending);
     if (mismatch.empty()) return 0;
     std::fprintf(stderr, "ironfield: %s\n", mismatch.c_str());
     return 1;
