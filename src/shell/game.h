@@ -15,6 +15,7 @@
 #include "shell/menu_control.h"
 #include "shell/notice.h"
 #include "shell/options.h"
+#include "shell/pause.h"
 #include "tanks/tank.h"
 #include "view/map_view.h"
 #include "world/map_list.h"
@@ -98,6 +99,7 @@ struct Game {
     TankState catalogue;  // the tank types as the tank screen shows them
     Menu menu;
     Notice notice;
+    PauseState pause;
     int32_t ScreenState = ScreenLoading;
 
     std::string PathOf(const std::string& relative) const { return (dir / relative).string(); }
