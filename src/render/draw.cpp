@@ -44,12 +44,6 @@ void DrawBoxCorners(Surface& target, float x1, float y1, float x2, float y2, Col
     DrawBox(target, x1, y1, x2 - x1, y2 - y1, color, 1, filled);
 }
 
-void DrawPreviewPicture(Surface& target, const Surface& preview, int x, int y, int size) {
-    const int inner = std::min({99, preview.width - 1, preview.height - 1});
-    if (inner <= 0) return;
-    StretchCopy(target, x, y, size, size, preview, 1, 1, inner, inner);
-}
-
 float ButtonCaptionX(std::string_view caption, int16_t fontSize, float x, float w) {
     return float(x + (w - double(CharCount(caption)) * fontSize / 1.5) / 2);
 }

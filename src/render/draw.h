@@ -18,11 +18,6 @@ float ButtonCaptionX(std::string_view caption, int16_t fontSize, float x, float 
 // The same rectangle laid out by its two corners, (x1, y1) included and (x2, y2) not.
 void DrawBoxCorners(Surface& target, float x1, float y1, float x2, float y2, Color color, bool filled);
 
-// A map preview picture stretched onto size x size pixels at (x, y). The picture is
-// drawn from its inner part without the top and left pixel rows; a picture smaller
-// than expected (never loaded, say) gives what it has.
-void DrawPreviewPicture(Surface& target, const Surface& preview, int x, int y, int size);
-
 // Framed button with its caption centred by the estimate length x size / 1.5, in "Fixedsys".
 void DrawButton(TextCache& text, Surface& target, std::string_view caption, int16_t fontSize, float x, float y, float w,
                 float h, Color fill, Color textColor, Color frame, bool noFill);

@@ -18,6 +18,7 @@
 #include "view/countdown_drawing.h"
 #include "view/hud_drawing.h"
 #include "view/map_view.h"
+#include "view/minimap.h"
 #include "view/stats_table.h"
 #include "view/tank_drawing.h"
 #include "world/map_file.h"
@@ -52,6 +53,7 @@ bool LoadBattleMap(Game& game, const std::string& name) {
         return false;
     }
     BuildMapSurface(game.view, game.sim.map, game.resources);
+    BuildMinimapPicture(game.sim.map, game.view.Minimap);
     if (RoutePointFileExists(maps, name) && !LoadWaypoints(game.sim.bots, game.log, maps, name))
         OpenNotice(game, "Ошибка загрузки точек ботов", "Точки ботов карты [" + name + "] не загружены.", kSeeLog, "",
                    true, std::nullopt);
@@ -75,7 +77,7 @@ void DrawBattleFrame(Game& game) {
         DrawEffects(sim, back, game.text);
     }
     DrawBaseCapture(sim, back, game.text);
-    DrawHud(sim, game.maps.Map_Preview_Sel, back, game.text);
+    DrawHud(sim, game.view.Minimap, back, game.text);
     const BattleFlow& flow = sim.flow;
     const uint32_t now = sim.input.Clock;
     if (flow.ShowStats) DrawStatsTable(sim, back, game.text);

@@ -9,6 +9,18 @@
 
 namespace ironfield {
 
+namespace {
+
+// A preview picture is drawn from its inner part without the top and left pixel
+// rows. Pictures smaller than expected (never loaded, say) give what they have.
+void DrawPreview(Surface& target, const Surface& preview, int x, int y, int size) {
+    const int inner = std::min({99, preview.width - 1, preview.height - 1});
+    if (inner <= 0) return;
+    StretchCopy(target, x, y, size, size, preview, 1, 1, inner, inner);
+}
+
+}  // namespace
+
 void DrawLoadingBar(Game& game) {
     Surface& target = game.display.BackBuffer;
     DrawBoxCorners(target, 219, 439, 1221, 461, ColorFill, true);
@@ -43,10 +55,10 @@ void DrawMapPreviews(Game& game) {
     Surface& target = game.display.BackBuffer;
     const MapList& map = game.maps;
 
-    DrawPreviewPicture(target, map.Map_Preview_Prev, 200, 240, 240);
+    DrawPreview(target, map.Map_Preview_Prev, 200, 240, 240);
     DrawBoxCorners(target, 200, 240, 440, 480, ColorFrame, false);
 
-    DrawPreviewPicture(target, map.Map_Preview_Sel, 480, 120, 480);
+    DrawPreview(target, map.Map_Preview_Sel, 480, 120, 480);
     DrawBoxCorners(target, 480, 120, 960, 600, ColorFrame, false);
 
     // Only a selection inside the list has a name; an empty list, or a selection left
@@ -60,7 +72,7 @@ void DrawMapPreviews(Game& game) {
         DrawText(game.text, target, "Карта не найдена", 600, 340, ColorText, -1, 24, "Fixedsys", false);
     }
 
-    DrawPreviewPicture(target, map.Map_Preview_Next, 1000, 240, 240);
+    DrawPreview(target, map.Map_Preview_Next, 1000, 240, 240);
     DrawBoxCorners(target, 1000, 240, 1240, 480, ColorFrame, false);
 }
 

@@ -57,9 +57,9 @@ void DrawTankPanel(const BattleSim& sim, Surface& target, TextCache& text) {
     PanelText(text, target, "Урон общий: " + FormatFloat(player.ObjectDamage), 5, 878);
 }
 
-void DrawHud(const BattleSim& sim, const Surface& mapPreview, Surface& backBuffer, TextCache& text) {
+void DrawHud(const BattleSim& sim, const Surface& mapPicture, Surface& backBuffer, TextCache& text) {
     if (sim.flow.ShowTankPanel) DrawTankPanel(sim, backBuffer, text);
-    if (sim.flow.ShowMinimap) DrawMinimap(sim, mapPreview, backBuffer, text);
+    if (sim.flow.ShowMinimap) DrawMinimap(sim, mapPicture, backBuffer, text);
 }
 
 }  // namespace ironfield

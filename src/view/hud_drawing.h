@@ -15,7 +15,7 @@ int32_t SurfaceSpeed(const Tank& tank);
 // The panel with the player's name, tank, hit points, speed, shells and damage.
 void DrawTankPanel(const BattleSim& sim, Surface& backBuffer, TextCache& text);
 
-// The panel and the minimap (drawn from the map's preview picture), as shown.
-void DrawHud(const BattleSim& sim, const Surface& mapPreview, Surface& backBuffer, TextCache& text);
+// The panel and the minimap (drawn from the map's picture, minimap.h), as shown.
+void DrawHud(const BattleSim& sim, const Surface& mapPicture, Surface& backBuffer, TextCache& text);
 
 }  // namespace ironfield

@@ -5,6 +5,8 @@
 #include "base/numeric.h"
 #include "base/text.h"
 #include "render/draw.h"
+#include "render/raster.h"
+#include "world/map_kinds.h"
 
 namespace ironfield {
 
@@ -19,8 +21,21 @@ int MinimapEnemyMarkSize(int16_t spottedCountdown) {
     return std::max(1, FloorInt(spottedCountdown / 2 * 0.16));
 }
 
-void DrawMinimap(const BattleSim& sim, const Surface& mapPreview, Surface& target, TextCache& text) {
-    DrawPreviewPicture(target, mapPreview, int(kLeft), int(kTop), int(kSize));
+void BuildMinimapPicture(const MapState& map, Surface& picture) {
+    const int side = map.MapWidth + 1;
+    if (side < 1 || map.MapGrid.size() < size_t(side) * size_t(side)) {
+        picture.Resize(0, 0);
+        return;
+    }
+    picture.Resize(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) picture.Set(x, y, ToPixel(PreviewColor(map.MapGrid[size_t(y * side + x)])));
+}
+
+void DrawMinimap(const BattleSim& sim, const Surface& mapPicture, Surface& target, TextCache& text) {
+    if (mapPicture.width > 1 && mapPicture.height > 1)
+        StretchCopy(target, int(kLeft), int(kTop), int(kSize), int(kSize), mapPicture, 1, 1, mapPicture.width - 1,
+                    mapPicture.height - 1);
     constexpr Color kFrames[] = {Rgb(24, 24, 24), Rgb(32, 32, 32), Rgb(16, 16, 16)};
     for (int k = 0; k < 3; ++k) {
         const float out = float(k + 1);
