@@ -9,6 +9,7 @@
 
 #include "base/log.h"
 #include "battle/battle_sim.h"
+#include "editor/editor_state.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "render/text.h"
@@ -97,6 +98,7 @@ struct Game {
     MapView view;        // the map drawn once, for the battle and the editor
     MapList maps;        // the maps the menus offer, with their previews
     TankState catalogue;  // the tank types as the tank screen shows them
+    EditorState editor;   // the brush, the undo history and the help of the map editor
     Menu menu;
     Notice notice;
     PauseState pause;

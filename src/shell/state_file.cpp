@@ -114,6 +114,19 @@ json DamagedCellsJson(const MapState& map) {
     return list;
 }
 
+// The editor's fields, brush and history; null on the other screens.
+json EditorJson(const Game& game) {
+    const auto& controls = game.menu.MenuControls;
+    if (game.ScreenState != ScreenEditor || controls.size() < 3) return nullptr;
+    const EditHistory& h = game.editor.history;
+    return {{"name_field", controls[1].Text},
+            {"size_field", controls[2].Text},
+            {"brush", game.editor.Brush.KindKey},
+            {"undo_steps", h.done},
+            {"redo_steps", h.steps.size() - h.done},
+            {"help", game.editor.HelpOpen}};
+}
+
 }  // namespace
 
 std::string StateJson(const Game& game) {
@@ -143,6 +156,7 @@ std::string StateJson(const Game& game) {
         {"sprites", sprites},
         {"effects", EffectsJson(sim)},
         {"damaged_cells", DamagedCellsJson(map)},
+        {"editor", EditorJson(game)},
     };
     return state.dump(2) + "\n";
 }

@@ -12,6 +12,8 @@ constexpr int kSpriteSize = 64;
 
 }  // namespace
 
+int SpriteImage(const Sprite& sprite) { return sprite.FirstFrame + FloorInt(double(sprite.Frame)) - 1; }
+
 void DrawProjectiles(const BattleSim& sim, Surface& backBuffer) {
     for (size_t i = 1; i < sim.Projectiles.size(); ++i) {
         const Projectile& p = sim.Projectiles[i];
@@ -25,7 +27,7 @@ void DrawSprites(const BattleSim& sim, const Resources& resources, Surface& back
     for (size_t i = 1; i < sim.Sprites.size(); ++i) {
         const Sprite& s = sim.Sprites[i];
         if (!s.Active) continue;
-        const int k = s.FirstFrame + FloorInt(double(s.Frame)) - 1;
+        const int k = SpriteImage(s);
         if (k < 1 || size_t(k) >= resources.SpriteObj.size() || size_t(k) >= resources.SpriteObj_Mask.size()) continue;
         const Surface& frame = resources.SpriteObj[size_t(k)];
         const Surface& mask = resources.SpriteObj_Mask[size_t(k)];

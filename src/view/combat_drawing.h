@@ -10,6 +10,9 @@ namespace ironfield {
 // Each active shell as a small red disc.
 void DrawProjectiles(const BattleSim& sim, Surface& backBuffer);
 
+// The picture an animation shows now: its first frame plus the whole frames passed.
+int SpriteImage(const Sprite& sprite);
+
 // Each active animation's current frame through its mask.
 void DrawSprites(const BattleSim& sim, const Resources& resources, Surface& backBuffer);
 

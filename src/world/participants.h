@@ -15,6 +15,8 @@ struct Team {
     Color Colour = 0;
     float Score = 0;
     int16_t Kills = 0;  // enemy tanks destroyed by the team's members
+
+    bool operator==(const Team&) const = default;
 };
 
 struct Participant {
@@ -31,6 +33,8 @@ struct Participant {
     float DistanceDriven = 0;  // half the pixels the participant's tank moved
     int16_t Kills = 0;
     int16_t AllyKills = 0;
+
+    bool operator==(const Participant&) const = default;
 };
 
 // Lives from one battle set-up to the next; the results screen still reads it.
@@ -39,6 +43,8 @@ struct BattleState {
     std::vector<Participant> Participants = std::vector<Participant>(1);
     int16_t PlayerParticipant = 0;  // 0 while no battle runs
     int16_t PlayerTank = 0;         // the player's index in Tanks
+
+    bool operator==(const BattleState&) const = default;
 };
 
 }  // namespace ironfield

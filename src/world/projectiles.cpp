@@ -1,6 +1,10 @@
 #include "world/projectiles.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "base/numeric.h"
@@ -70,7 +74,7 @@ void HitObject(BattleSim& sim, BattleEvents& events, size_t i) {
             Projectile& s = sim.Projectiles[i];
             s.Damage = int16_t(s.Damage - overkill);
             s.DamageSpread = int16_t(s.DamageSpread - overkill);
-            s.Active = s.Damage - s.DamageSpread / 2 > 0;
+            s.Active = float(s.Damage) - float(s.DamageSpread) / 2 > 0;
         }
     }
     if (FiresHighExplosive(sim, sim.Projectiles[i].Owner)) {
@@ -149,7 +153,15 @@ void HitTanks(BattleSim& sim, size_t i) {
 
 void CreateProjectile(BattleSim& sim, BattleEvents& events, int16_t x, int16_t y, float angle, float speed,
                       float damage, float spread, int16_t owner) {
-    Projectile& shell = sim.Projectiles.emplace_back();
+    try {
+        sim.Projectiles.emplace_back();
+    } catch (const std::bad_alloc&) {
+        if (events.log)
+            WriteLog(*events.log, "Ошибка создания снаряда #" + std::to_string(ENOMEM) + ": " + std::strerror(ENOMEM),
+                     LogException);
+        return;
+    }
+    Projectile& shell = sim.Projectiles.back();
     shell.X = float(x);
     shell.Y = float(y);
     shell.Angle = angle;
@@ -162,10 +174,8 @@ void CreateProjectile(BattleSim& sim, BattleEvents& events, int16_t x, int16_t y
 }
 
 void UpdateProjectiles(BattleSim& sim, BattleEvents& events) {
-    bool anyActive = false;
     for (size_t i = 1; i < sim.Projectiles.size(); ++i) {
         if (!sim.Projectiles[i].Active) continue;
-        anyActive = true;
         Projectile& shell = sim.Projectiles[i];
         shell.X = shell.X + shell.Speed * std::sin(shell.Angle);
         shell.Y = shell.Y + shell.Speed * std::cos(shell.Angle);
@@ -179,7 +189,13 @@ void UpdateProjectiles(BattleSim& sim, BattleEvents& events) {
         }
         HitTanks(sim, i);
     }
-    if (!anyActive) sim.Projectiles.resize(1);
+    // A spent shell is skipped by every later step and nothing refers to a shell by its
+    // place, so dropping the spent ones (keeping the order of the rest) changes no result.
+    // It empties the list when no shell flies, and keeps a long battle of steady firing
+    // from growing it without end.
+    auto& shells = sim.Projectiles;
+    shells.erase(std::remove_if(shells.begin() + 1, shells.end(), [](const Projectile& s) { return !s.Active; }),
+                 shells.end());
 }
 
 }  // namespace ironfield
