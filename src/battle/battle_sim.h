@@ -75,6 +75,10 @@ struct BattleSim {
 Tank* PlayerTankOf(BattleSim& sim);
 const Tank* PlayerTankOf(const BattleSim& sim);
 
+// Participant p, or null when p names none.
+Participant* ParticipantAt(BattleSim& sim, int16_t p);
+const Participant* ParticipantAt(const BattleSim& sim, int16_t p);
+
 // The tank of participant p, or null when p names no participant or it has no tank.
 Tank* TankOfParticipant(BattleSim& sim, int16_t p);
 

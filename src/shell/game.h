@@ -19,6 +19,7 @@
 #include "shell/menu_control.h"
 #include "shell/notice.h"
 #include "shell/options.h"
+#include "shell/pause.h"
 #include "tanks/tank.h"
 #include "view/map_view.h"
 #include "world/map_list.h"
@@ -105,6 +106,7 @@ struct Game {
     std::optional<Recording> replay;  // a recording the battle screen plays back instead of the player
     Menu menu;
     Notice notice;
+    PauseState pause;
     int32_t ScreenState = ScreenLoading;
 
     std::string PathOf(const std::string& relative) const { return (dir / relative).string(); }

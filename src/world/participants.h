@@ -26,10 +26,10 @@ struct Participant {
     int16_t Team = 0;       // 1 or 2
     bool IsBot = false;
     int16_t SpawnIndex = 0;
-    float DamageFromObjects = 0;
+    float DamageFromObjects = 0;  // received from exploding map objects
     float ObjectDamage = 0;  // dealt to map objects
     float TankDamage = 0;    // dealt to enemy tanks
-    float DamageFromTanks = 0;
+    float DamageFromTanks = 0;  // received from shells and their bursts
     float DistanceDriven = 0;  // half the pixels the participant's tank moved
     int16_t Kills = 0;
     int16_t AllyKills = 0;
