@@ -8,6 +8,7 @@
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/pacing.h"
+#include "shell/pause.h"
 #include "shell/screens.h"
 #include "view/map_view.h"
 
@@ -16,7 +17,6 @@ namespace ironfield {
 namespace {
 
 constexpr int kKeyEscape = 27;
-constexpr int kKeyPause = 19;
 
 // A key the viewer pressed, taken once per press.
 bool Pressed(Game& game, int key) {
@@ -45,18 +45,20 @@ void RunReplayLoop(Game& game) {
     BattleEvents events;
     events.log = &game.log;
     size_t next = 0;
-    // The recording's clock, moved on by the time that passes here while not paused.
+    // The recording's clock, moved on by the game clock, which stands still while paused.
     uint32_t clock = game.replay->setup.startClock;
-    uint32_t last = game.platform.Now();
-    bool paused = false;
+    uint32_t last = GameClock(game);
     while (game.ScreenState == ScreenBattle) {
         WaitFrame(game);
+        if (IsPaused(game.pause)) {
+            WaitOutPause(game);
+            continue;
+        }
         if (Pressed(game, kKeyEscape)) game.ScreenState = ScreenMainMenu;
-        if (Pressed(game, kKeyPause)) paused = !paused;
-        const uint32_t now = game.platform.Now();
-        if (!paused) clock += now - last;
+        const uint32_t now = GameClock(game);
+        clock += now - last;
         last = now;
-        while (!paused && game.ScreenState == ScreenBattle && next < frames.size() &&
+        while (game.ScreenState == ScreenBattle && next < frames.size() &&
                ClockSince(frames[next].Clock, clock) <= 0) {
             events.Clear();
             StepBattleFrame(game.sim, frames[next++], events);

@@ -36,7 +36,7 @@ TEST_F(GameRun, CountdownThenWDrivesTheTankAndTheViewFollows) {
     const std::string script = std::string(kPastLoading) + kIntoBattle +
                                "wait 30\nstate countdown.json\n"
                                "keydown 87\nwait 60\nstate held.json\n"  // W during the countdown does nothing
-                               "wait 1300\nstate driving.json\nshot driving.png\nkeyup 87\nwait 2\nclose\n";
+                               "wait 850\nstate driving.json\nshot driving.png\nkeyup 87\nwait 2\nclose\n";
     ASSERT_EQ(Run(script), 0) << Read(dir / "stderr.txt");
 
     const json countdown = ReadState(dir / "countdown.json");
@@ -86,9 +86,10 @@ TEST_F(GameRun, CountdownThenWDrivesTheTankAndTheViewFollows) {
     EXPECT_NEAR(y - 450 - cameraY, speed * 0.95f * 0.95f * 0.95f * 0.95f, 1e-3);
 
     // Track marks darken the grass the tank drove over: the left track at 23 pixels
-    // left of the centre line, well behind the tank.
+    // left of the centre line, well behind the tank (and below the statistics table that
+    // a one-team battle, decided at its first tick, shows during its closing countdown).
     Surface shot = Shot("driving.png");
-    const Color trail = At(shot, 1012 - 23 - 292, int(y - 150 - cameraY));
+    const Color trail = At(shot, 1012 - 23 - 292, int(y - 100 - cameraY));
     EXPECT_LE(int(trail & 0xFF), 48);
     EXPECT_LE(int((trail >> 8) & 0xFF), 48);
     EXPECT_LE(int((trail >> 16) & 0xFF), 48);
