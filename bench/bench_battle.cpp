@@ -10,6 +10,7 @@
 #include "battle/battle_sim.h"
 #include "battle/battle_step.h"
 #include "bots/waypoints.h"
+#include "headless_text.h"
 #include "platform/back_buffer.h"
 #include "platform/platform.h"
 #include "tanks/actions.h"
@@ -21,19 +22,6 @@
 namespace ironfield {
 namespace {
 
-void PutFlag(MapState& map, int cx, int cy, int16_t team) {
-    MapObject& o = map.MapObjects[size_t(cy * (map.MapWidth + 1) + cx + 1)];
-    const int kind = team == 1 ? KindSpawnGreen : KindSpawnRed;
-    MapObject fresh = NewMapObjectRecord(kind);
-    fresh.X = o.X;
-    fresh.Y = o.Y;
-    fresh.CellX = o.CellX;
-    fresh.CellY = o.CellY;
-    o = fresh;
-    map.MapGrid[size_t(cy * (map.MapWidth + 1) + cx)] = uint8_t(kind);
-    AddSpawnPoint(map, int16_t(cx), int16_t(cy), team);
-}
-
 // A 251 x 251 field with the ten tanks of a battle close together in the middle, so
 // that all stand in one screen and see each other.
 BattleSim TenTankBattle() {
@@ -41,10 +29,17 @@ BattleSim TenTankBattle() {
     sim.random.FixSeed(3);
     sim.map.MapWidth = sim.map.MapHeight = kMaxMapIndex;
     NewMap(sim.map, sim.random, Log{});
+    // The flags go into the grid and the objects are made from it, as a loaded map's are.
+    const int side = kMaxMapIndex + 1;
     for (int i = 0; i < 5; ++i) {
-        PutFlag(sim.map, 118 + 4 * i, 120, 1);
-        PutFlag(sim.map, 118 + 4 * i, 126, 2);
+        sim.map.MapGrid[size_t(120 * side + 118 + 4 * i)] = KindSpawnGreen;
+        sim.map.MapGrid[size_t(126 * side + 118 + 4 * i)] = KindSpawnRed;
     }
+    sim.map.MapObjects.assign(1, MapObject{});
+    sim.map.SpawnPoints.assign(1, SpawnPoint{});
+    for (int16_t y = 0; y < side; ++y)
+        for (int16_t x = 0; x < side; ++x) AddMapObject(sim.map, Log{}, x, y, GridAt(sim.map, x, y));
+    BuildMapObjectOrder(sim.map, sim.random);
     AddWaypoint(sim.bots, Log{}, 125, 123, 0, 0, 0, 1, 0);
     BattleEvents events;
     BattleChoice choice;
@@ -86,14 +81,8 @@ BENCHMARK(BM_BattleTickTenTanksDriving);
 
 // One battle frame as the battle screen draws it in Arcade mode with every aim line shown.
 void BM_DrawBattleFrame(benchmark::State& state) {
-    std::string error;
-    PlatformOptions options;
-    options.headless = true;
-    std::unique_ptr<Platform> platform = CreatePlatform(options, error);
-    if (!platform) {
-        state.SkipWithError(("no platform: " + error).c_str());
-        return;
-    }
+    std::unique_ptr<Platform> platform = HeadlessPlatformOrSkip(state);
+    if (!platform) return;
     TextCache text;
     text.platform = platform.get();
     BattleSim sim = TenTankBattle();
