@@ -37,17 +37,28 @@ void ThinLine(Surface& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint
     const int64_t dx = x2 - x1, dy = y2 - y1;
     const int64_t limit = steep ? dst.height : dst.width;
     const int64_t from = std::max<int64_t>(x1, 0), to = std::min<int64_t>(x2, limit - 1);
+    if (from > to) return;
+    // y = y1 + floor((2 (x - x1) dy + dx) / (2 dx)): rounded to nearest, halves upward.
+    // The quotient and remainder are carried from step to step; as |dy| <= dx, each
+    // step moves the quotient by at most one, so no division runs inside the loop.
+    const int64_t den = 2 * std::max<int64_t>(dx, 1), step = dx != 0 ? 2 * dy : 0;
+    const int64_t num = dx != 0 ? 2 * (from - x1) * dy + dx : 0;
+    int64_t quotient = num >= 0 ? num / den : -((-num + den - 1) / den);
+    int64_t remainder = num - quotient * den;  // in [0, den)
     for (int64_t x = from; x <= to; ++x) {
-        int64_t y = y1;
-        if (dx != 0) {
-            // Rounded to nearest, halves upward: floor((2 (x - x1) dy + dx) / (2 dx)).
-            int64_t num = 2 * (x - x1) * dy + dx, den = 2 * dx;
-            y += num >= 0 ? num / den : -((-num + den - 1) / den);
-        }
+        const int64_t y = y1 + quotient;
         if (steep) {
             Plot(dst, y, x, pixel, mode);
         } else {
             Plot(dst, x, y, pixel, mode);
+        }
+        remainder += step;
+        if (remainder >= den) {
+            remainder -= den;
+            ++quotient;
+        } else if (remainder < 0) {
+            remainder += den;
+            --quotient;
         }
     }
 }

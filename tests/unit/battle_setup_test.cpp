@@ -207,25 +207,28 @@ protected:
     }
 };
 
-TEST_F(BattleScreenNotices, EmptyMapList) {
-    Build("");
-    ASSERT_TRUE(game.notice.NoticeOpen);
-    EXPECT_EQ(game.notice.NoticeTitle, "Ошибка загрузки карты");
-    EXPECT_EQ(game.notice.NoticeLine1, "Не выбрана карта для боя.");
-    EXPECT_EQ(game.notice.NoticeLine2, "Выберите карту и начните бой.");
-    EXPECT_EQ(game.notice.NoticeNextState, 2);
-    EXPECT_TRUE(game.notice.NoticeHasNextState);
-}
-
-TEST_F(BattleScreenNotices, MapThatWillNotLoad) {
+TEST_F(BattleScreenNotices, NoMapOrOneThatWillNotLoadLeadsBackToTheMapSelection) {
     WriteText(folder.path() / "maps" / "broken.wrp", "");
-    Build("broken");
-    ASSERT_TRUE(game.notice.NoticeOpen);
-    EXPECT_EQ(game.notice.NoticeTitle, "Ошибка загрузки карты");
-    EXPECT_EQ(game.notice.NoticeLine1, "Карта [broken] не загружена.");
-    EXPECT_EQ(game.notice.NoticeLine2, "Смотрите содержимое файла log.txt в папке игры.");
-    EXPECT_EQ(game.notice.NoticeNextState, 2);
-    EXPECT_EQ(game.sim.tanks.Tanks.size(), 1u);
+    struct Case {
+        const char* map;  // "" for an empty map list
+        const char* line1;
+        const char* line2;
+    } cases[] = {
+        {"", "Не выбрана карта для боя.", "Выберите карту и начните бой."},
+        {"broken", "Карта [broken] не загружена.", "Смотрите содержимое файла log.txt в папке игры."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        game.notice = Notice{};
+        Build(c.map);
+        ASSERT_TRUE(game.notice.NoticeOpen);
+        EXPECT_EQ(game.notice.NoticeTitle, "Ошибка загрузки карты");
+        EXPECT_EQ(game.notice.NoticeLine1, c.line1);
+        EXPECT_EQ(game.notice.NoticeLine2, c.line2);
+        EXPECT_TRUE(game.notice.NoticeHasNextState);
+        EXPECT_EQ(game.notice.NoticeNextState, 2);
+        EXPECT_EQ(game.sim.tanks.Tanks.size(), 1u);
+    }
 }
 
 TEST_F(BattleScreenNotices, RoutePointsThatWillNotLoadLeaveThePlayerInTheBattle) {

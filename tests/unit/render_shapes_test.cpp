@@ -48,6 +48,28 @@ TEST(RenderShapes, ThinLinesIncludeBothEnds) {
     EXPECT_TRUE(On(c, 2, 4));
 }
 
+// Every thin line takes, at each step along its longer axis, the nearest pixel
+// across (halves upward), also when it starts far off the surface.
+TEST(RenderShapes, ThinLinesTakeTheNearestPixelAcross) {
+    const int ends[][4] = {{-300, 7, 40, 19}, {3, -200, 17, 44}, {45, 2, -2, 37}, {5, 5, 44, 6},
+                           {30, 40, 2, -900}, {0, 0, 39, 47}, {20, 1, 21, 46}, {-50, 60, 60, -50}};
+    for (const auto& e : ends) {
+        SCOPED_TRACE(testing::Message() << e[0] << "," << e[1] << " to " << e[2] << "," << e[3]);
+        Surface s(40, 48, kClear), expected(40, 48, kClear);
+        DrawLine(s, float(e[0]), float(e[1]), float(e[2]), float(e[3]), kPen);
+        int64_t x1 = e[0], y1 = e[1], x2 = e[2], y2 = e[3];
+        const bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
+        if (steep) std::swap(x1, y1), std::swap(x2, y2);
+        if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+        for (int64_t x = x1; x <= x2; ++x) {
+            const double y = std::floor((2.0 * double(x - x1) * double(y2 - y1) + double(x2 - x1)) / (2.0 * double(x2 - x1)));
+            const int64_t px = steep ? y1 + int64_t(y) : x, py = steep ? x : y1 + int64_t(y);
+            if (px >= 0 && py >= 0 && px < 40 && py < 48) expected.Set(int(px), int(py), kPenPixel);
+        }
+        EXPECT_EQ(s.pixels, expected.pixels);
+    }
+}
+
 TEST(RenderShapes, PenWidthCoversThatManyPixelsAcross) {
     for (int width : {1, 2, 3, 4, 5, 15}) {
         Surface h(40, 40, kClear), v(40, 40, kClear);
