@@ -2,6 +2,7 @@
 
 #include "shell/game.h"
 #include "shell/notice_panel.h"
+#include "shell/pause.h"
 #include "view/surface_ops.h"
 
 namespace ironfield {
@@ -21,7 +22,7 @@ RuleOptions RuleOptionsOf(const Options& o) {
 
 FrameInput GatherFrameInput(const Game& game) {
     FrameInput in;
-    in.Clock = game.platform.Now();
+    in.Clock = GameClock(game);
     in.TickDue = game.pacing.TickDue;
     in.TickRate = game.pacing.TickRate;
     in.MouseX = game.input.MouseX;
@@ -33,9 +34,13 @@ FrameInput GatherFrameInput(const Game& game) {
     return in;
 }
 
-void ApplyBattleEvents(Game& game, const BattleEvents& events) {
+void ApplyBattleOutput(Game& game, const BattleEvents& events) {
     ApplySurfaceOps(game.view, game.sim.map, game.resources, events);
     for (const std::string& sound : events.sounds) game.platform.PlaySound(game.PathOf(sound));
+}
+
+void ApplyBattleEvents(Game& game, const BattleEvents& events) {
+    ApplyBattleOutput(game, events);
     for (int key : events.releasedKeys) game.input.KeyStates[size_t(key) % 256] = false;
     if (events.notice) {
         const NoticeRequest& n = *events.notice;

@@ -5,15 +5,22 @@
 #include "battle/battle_setup.h"
 #include "battle/battle_step.h"
 #include "shell/battle_frame.h"
+#include "shell/battle_recording.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/notice_panel.h"
 #include "shell/pacing.h"
+#include "shell/pause.h"
 #include "shell/screens.h"
 #include "tanks/catalogue.h"
+#include "view/base_capture_drawing.h"
 #include "view/combat_drawing.h"
+#include "view/countdown_drawing.h"
+#include "view/hud_drawing.h"
 #include "view/map_view.h"
+#include "view/minimap.h"
+#include "view/stats_table.h"
 #include "view/tank_drawing.h"
 #include "world/map_file.h"
 
@@ -47,11 +54,14 @@ bool LoadBattleMap(Game& game, const std::string& name) {
         return false;
     }
     BuildMapSurface(game.view, game.sim.map, game.resources);
+    BuildMinimapPicture(game.sim.map, game.view.Minimap);
     if (RoutePointFileExists(maps, name) && !LoadWaypoints(game.sim.bots, game.log, maps, name))
         OpenNotice(game, "Ошибка загрузки точек ботов", "Точки ботов карты [" + name + "] не загружены.", kSeeLog, "",
                    true, std::nullopt);
     return true;
 }
+
+}  // namespace
 
 void DrawBattleFrame(Game& game) {
     const BattleSim& sim = game.sim;
@@ -69,15 +79,27 @@ void DrawBattleFrame(Game& game) {
         DrawPlayerAimLines(sim, back);
         DrawEffects(sim, back, game.text);
     }
+    DrawBaseCapture(sim, back, game.text);
+    DrawHud(sim, game.view.Minimap, back, game.text);
+    const BattleFlow& flow = sim.flow;
+    const uint32_t now = sim.input.Clock;
+    if (flow.ShowStats) DrawStatsTable(sim, back, game.text);
+    if (flow.EndCountdownActive) {
+        DrawStatsTable(sim, back, game.text);
+        DrawCountdown("До конца боя осталось:", flow.EndCountdownStart, 15, now, back, game.text);
+    }
+    if (flow.CountdownActive) {
+        DrawStatsTable(sim, back, game.text);
+        DrawCountdown("До начала боя осталось:", flow.CountdownStart, 10, now, back, game.text);
+    }
 }
-
-}  // namespace
 
 void BuildBattleScreen(Game& game) {
     BattleSim& sim = game.sim;
     game.display.PresentAlpha = 255;
     sim.options = RuleOptionsOf(game.options);
-    ResetBattleFlow(sim, game.platform.Now());
+    ClearPause(game);
+    ResetBattleFlow(sim, GameClock(game));
     PickBackground(game);
     sim.map.ViewCellsX = 58;
     sim.map.ViewCellsY = 36;
@@ -97,7 +119,7 @@ void BuildBattleScreen(Game& game) {
     choice.tickRate = game.pacing.TickRate;
     BattleEvents events;
     events.log = &game.log;
-    StartBattle(sim, choice, events);
+    StartRecordedBattle(game, choice, events);
     ApplyBattleEvents(game, events);
 }
 
@@ -109,14 +131,21 @@ void RunBattleLoop(Game& game) {
     events.log = &game.log;
     while (game.ScreenState == ScreenBattle) {
         WaitFrame(game);
+        if (IsPaused(game.pause)) {
+            WaitOutPause(game);
+            continue;
+        }
         if (game.pacing.TickDue) UpdateMouse(game);
         events.Clear();
-        StepBattleFrame(game.sim, GatherFrameInput(game), events);
+        const FrameInput input = GatherFrameInput(game);
+        RecordBattleFrame(game, input);
+        StepBattleFrame(game.sim, input, events);
         ApplyBattleEvents(game, events);
         game.pacing.WorldTicks = game.sim.flow.WorldTicks;
         DrawBattleFrame(game);
         PresentFrame(game);
     }
+    FinishBattleRecording(game);
 }
 
 }  // namespace ironfield

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
+#include "battle/battle_hash.h"
 #include "shell/game.h"
 #include "tanks/catalogue.h"
+#include "view/countdown_drawing.h"
 
 namespace ironfield {
 
@@ -24,7 +26,7 @@ json NoticeJson(const Notice& n) {
 // Seconds left on a running countdown, null when it does not run.
 json CountdownJson(bool active, uint32_t start, uint32_t now, int32_t seconds) {
     if (!active) return nullptr;
-    return seconds - int32_t(now - start) / 1000;
+    return CountdownRemaining(now, start, seconds);
 }
 
 // The catalogue key of a battle tank's type ("kv-1"), found by its name.
@@ -137,7 +139,9 @@ std::string StateJson(const Game& game) {
     const std::string mapName = game.maps.SelectedName();
     const json state = {
         {"screen", game.ScreenState},
+        {"paused", IsPaused(game.pause)},
         {"world_ticks", sim.flow.WorldTicks},
+        {"hash", HashText(BattleHash(sim))},
         {"tick_rate", game.pacing.TickRate},
         {"camera", {map.CameraX, map.CameraY}},
         {"map", {{"name", mapName}, {"size", map.MapWidth + 1}}},

@@ -42,6 +42,8 @@ struct SpawnPoint {
     int16_t Counter1 = 0, Counter2 = 0;  // cleared together with Occupied
     int16_t CellX = 0, CellY = 0;
     int16_t Team = 0;  // 1 green, 2 red
+
+    bool operator==(const SpawnPoint&) const = default;
 };
 
 struct Base {
@@ -49,6 +51,8 @@ struct Base {
     std::vector<int16_t> TeamCounters;  // one per team index, sized when a battle starts
     int16_t CaptureLimit = 100;
     std::vector<int16_t> Present{0};
+
+    bool operator==(const Base&) const = default;
 };
 
 struct MapState {
@@ -70,6 +74,8 @@ struct MapState {
     std::vector<ObjectIndex> CellIndex;
     int32_t CellIndexWidth = 0, CellIndexHeight = 0;
     bool CellIndexRegular = false;
+
+    bool operator==(const MapState&) const = default;
 };
 
 // A fresh record of the kind (position fields zero; all zero for an unknown id).
@@ -84,6 +90,10 @@ void AddBase(MapState& map, int16_t cellX, int16_t cellY);
 // battle's tanks, shells, effects, sprites and participants belong to the battle and
 // the caller empties them.
 void NewMap(MapState& map, Random& random, const Log& log);
+
+// Replaces the map with the square grid of highest index n ((n + 1)² kind ids, row by
+// row), one object per cell, as a map file is loaded. May throw std::bad_alloc.
+void MapFromGrid(MapState& map, Random& random, const Log& log, int16_t n, std::vector<uint8_t> grid);
 
 // Reseeds the generator from the clock, shuffles the object indices into
 // MapObjectOrder and rebuilds the cell index from it.
