@@ -16,7 +16,6 @@ namespace ironfield {
 namespace {
 
 constexpr int kKeyEscape = 27;
-constexpr int kKeyPause = 19;
 
 // A key the viewer pressed, taken once per press.
 bool Pressed(Game& game, int key) {
