@@ -24,9 +24,8 @@ std::optional<EditorNotice> PaintSelected(EditorState& editor, EditorWorld& worl
     painted.CellY = cy;
     painted.X = float(cx * kCellSize);
     painted.Y = float(cy * kCellSize);
-    // Holding the button over one cell paints it on every tick; only a change counts.
-    if (painted == object) return std::nullopt;
-    RecordCell(editor.history, index, object, painted);
+    // Holding the button over one cell paints it on every tick; only a change is kept for undo.
+    if (!(painted == object)) RecordCell(editor.history, index, object, painted);
     object = std::move(painted);
     RedrawCell(world.view, map, world.resources, index);
     return std::nullopt;

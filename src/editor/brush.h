@@ -16,9 +16,8 @@ void PickBrush(EditorState& editor, int control);
 bool BrushPicked(const EditorState& editor);
 
 // Paints the brush over the selected object: the whole record is replaced, its cell
-// kept, and the cell redrawn; the change joins the open stroke. A border cell is
-// refused with a notice. Nothing happens before a kind is picked, or when the cell
-// already holds exactly the brush.
+// kept, and the cell redrawn; a change joins the open stroke. A border cell is
+// refused with a notice. Nothing happens before a kind is picked.
 std::optional<EditorNotice> PaintSelected(EditorState& editor, EditorWorld& world);
 
 }  // namespace ironfield
