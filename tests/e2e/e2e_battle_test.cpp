@@ -32,7 +32,7 @@ TEST_F(GameRun, CountdownThenWDrivesTheTankAndTheViewFollows) {
     const std::string script = std::string(kPastLoading) + kIntoBattle +
                                "wait 30\nstate countdown.json\n"
                                "keydown 87\nwait 60\nstate held.json\n"  // W during the countdown does nothing
-                               "wait 1300\nstate driving.json\nshot driving.png\nkeyup 87\nwait 2\nclose\n";
+                               "wait 800\nstate driving.json\nshot driving.png\nkeyup 87\nwait 2\nclose\n";
     ASSERT_EQ(Run(script), 0) << Read(dir / "stderr.txt");
 
     const json countdown = ReadState(dir / "countdown.json");
@@ -62,7 +62,11 @@ TEST_F(GameRun, CountdownThenWDrivesTheTankAndTheViewFollows) {
     EXPECT_GE(held["countdown"].get<int>(), 1);
     EXPECT_EQ(held["tanks"][0], start) << "nothing moves during the countdown";
 
+    // A lone team's battle is decided at its first tick: the shot is taken within the
+    // 15 seconds before the results.
     const json driving = ReadState(dir / "driving.json");
+    EXPECT_EQ(driving["screen"], 9);
+    EXPECT_FALSE(driving["end_countdown"].is_null());
     EXPECT_TRUE(driving["countdown"].is_null());
     EXPECT_GT(driving["world_ticks"].get<int>(), 50);
     const json& tank = driving["tanks"][0];
