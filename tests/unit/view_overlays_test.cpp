@@ -190,7 +190,7 @@ TEST_F(Overlays, TankPanelBarFollowsTheHitPoints) {
 TEST_F(Overlays, MinimapMarksFriendsAlwaysAndEnemiesWhileSpotted) {
     Surface picture;
     BuildMinimapPicture(f.sim.map, picture);
-    ASSERT_EQ(picture.width, 101);
+    ASSERT_EQ(picture.width, 300);
     const int16_t player = f.AddTank(1, 1250, 1250);  // the middle of the 100-cell map
     f.AddTank(1, 250, 250);
     const int16_t seen = f.AddTank(2, 2250, 250);
