@@ -46,9 +46,8 @@ std::vector<std::string> ParticipantFigures(const Participant& p) {
 void DrawResults(const BattleSim& sim, Surface& target, TextCache& text) {
     const BattleState& battle = sim.battle;
     const int16_t winner = WinningTeam(battle);
-    const int16_t player = battle.PlayerParticipant;
-    const bool playerWon = winner != 0 && player >= 1 && size_t(player) < battle.Participants.size() &&
-                           battle.Participants[size_t(player)].Team == winner;
+    const Participant* player = ParticipantAt(sim, battle.PlayerParticipant);
+    const bool playerWon = winner != 0 && player && player->Team == winner;
     DrawBoxCorners(target, 0, 0, 1439, 844, playerWon ? Rgb(0, 64, 128) : Rgb(64, 0, 0), true);
     DrawBoxCorners(target, 0, 0, 1439, 844, playerWon ? Rgb(64, 128, 225) : Rgb(255, 0, 0), false);
 
