@@ -4,7 +4,7 @@
 
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
             libsdl2-ttf-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            nlohmann-json3-dev fonts-liberation fonts-dejavu-core
+            nlohmann-json3-dev libxxhash-dev zlib1g-dev fonts-liberation fonts-dejavu-core
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

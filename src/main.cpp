@@ -6,22 +6,32 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
+#include "replay/recording_file.h"
+#include "replay/replay_report.h"
+#include "replay/replay_run.h"
 #include "shell/game.h"
 #include "shell/startup.h"
+#include "shell/timedemo.h"
 
 namespace {
 
 void PrintHelp() {
     std::puts(
-        "Использование: ironfield [--dir ПАПКА] [--headless] [--script ФАЙЛ] [--seed N] [--help]\n"
+        "Использование: ironfield [--dir ПАПКА] [--headless] [--script ФАЙЛ] [--seed N]\n"
+        "                         [--replay ФАЙЛ | --timedemo ФАЙЛ] [--help]\n"
         "  --dir ПАПКА     папка игры (images/, sounds/, maps/, options.set, log.txt);\n"
         "                  по умолчанию папка исполняемого файла\n"
         "  --headless      без окна и звука, на виртуальных часах\n"
         "  --script ФАЙЛ   ввод из файла сценария\n"
         "  --seed N        начальное число генератора случайных чисел: прогон повторяется в точности\n"
+        "  --replay ФАЙЛ   показать запись боя (replays/last.irr); с --headless проиграть ее без\n"
+        "                  окна и проверить, что бой кончился так же, как был сыгран\n"
+        "  --timedemo ФАЙЛ проиграть запись боя с рисованием как можно быстрее и вывести\n"
+        "                  число кадров в секунду и время кадра\n"
         "  --help          эта справка");
 }
 
@@ -30,6 +40,19 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0, ec);
     return exe.parent_path();
+}
+
+// A recording played without a window and without drawing: the ending line, and
+// whether the battle ended as it was played.
+int ReplayHeadless(const ironfield::Recording& recording) {
+    ironfield::BattleSim sim;
+    const ironfield::Log nowhere;
+    const ironfield::BattleEnding ending = ironfield::ReplayBattle(sim, recording, nowhere);
+    std::printf("%s\n", ironfield::EndingLine(ending, sim).c_str());
+    const std::string mismatch = ironfield::EndingMismatch(recording.ending, ending);
+    if (mismatch.empty()) return 0;
+    std::fprintf(stderr, "ironfield: %s\n", mismatch.c_str());
+    return 1;
 }
 
 }  // namespace
@@ -42,6 +65,8 @@ int main(int argc, char** argv) {
     bool seeded = false;
     uint32_t seed = 0;
     std::filesystem::path dir = ExecutableFolder(argv[0]);
+    std::string replayPath;
+    bool timedemo = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
@@ -53,6 +78,11 @@ int main(int argc, char** argv) {
             dir = argv[++i];
         } else if (std::strcmp(arg, "--script") == 0 && i + 1 < argc) {
             options.scriptPath = argv[++i];
+        } else if (std::strcmp(arg, "--replay") == 0 && i + 1 < argc) {
+            replayPath = argv[++i];
+        } else if (std::strcmp(arg, "--timedemo") == 0 && i + 1 < argc) {
+            replayPath = argv[++i];
+            timedemo = true;
         } else if (std::strcmp(arg, "--seed") == 0 && i + 1 < argc) {
             char* end = nullptr;
             errno = 0;
@@ -74,6 +104,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::optional<ironfield::Recording> recording;
+    if (!replayPath.empty()) {
+        std::string problem;
+        recording.emplace();
+        if (!ironfield::ReadRecordingFile(replayPath, *recording, problem)) {
+            std::fprintf(stderr, "ironfield: %s\n", problem.c_str());
+            return 1;
+        }
+        if (options.headless && !timedemo) return ReplayHeadless(*recording);
+    }
+
     std::string error;
     std::unique_ptr<ironfield::Platform> platform = ironfield::CreatePlatform(options, error);
     if (!platform) {
@@ -83,5 +124,13 @@ int main(int argc, char** argv) {
     auto game = std::make_unique<ironfield::Game>(*platform);
     game->dir = std::filesystem::absolute(dir);
     if (seeded) game->sim.random.FixSeed(seed);
+    if (timedemo) {
+        if (!ironfield::StartGame(*game, error)) {
+            std::fprintf(stderr, "ironfield: %s\n", error.c_str());
+            return 1;
+        }
+        return ironfield::RunTimedemo(*game, *recording, !options.headless, stdout);
+    }
+    game->replay = std::move(recording);
     return ironfield::RunGame(*game);
 }

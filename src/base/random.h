@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <sstream>
+#include <string>
 
 namespace ironfield {
 
@@ -21,6 +23,12 @@ public:
     bool Fixed() const { return fixed_; }
     void ReseedFromClock(uint64_t clockValue) {
         engine_.seed(fixed_ ? fixedSeed_ + ++reseeds_ : static_cast<uint32_t>(clockValue ^ (clockValue >> 32)));
+    }
+    // The generator's inner state as text: equal texts draw equal numbers from now on.
+    std::string EngineState() const {
+        std::ostringstream text;
+        text << engine_;
+        return text.str();
     }
     float Next() {
         // 24 random bits give every float in [0, 1) on a 2^-24 grid, never 1.0.

@@ -34,9 +34,13 @@ FrameInput GatherFrameInput(const Game& game) {
     return in;
 }
 
-void ApplyBattleEvents(Game& game, const BattleEvents& events) {
+void ApplyBattleOutput(Game& game, const BattleEvents& events) {
     ApplySurfaceOps(game.view, game.sim.map, game.resources, events);
     for (const std::string& sound : events.sounds) game.platform.PlaySound(game.PathOf(sound));
+}
+
+void ApplyBattleEvents(Game& game, const BattleEvents& events) {
+    ApplyBattleOutput(game, events);
     for (int key : events.releasedKeys) game.input.KeyStates[size_t(key) % 256] = false;
     if (events.notice) {
         const NoticeRequest& n = *events.notice;

@@ -14,6 +14,9 @@ RuleOptions RuleOptionsOf(const Options& options);
 // The frame's input as the rules may read it: clock, tick, mouse, keys, notice, options.
 FrameInput GatherFrameInput(const Game& game);
 
+// What the player sees and hears of the step: the map changes painted, the sounds played.
+void ApplyBattleOutput(Game& game, const BattleEvents& events);
+
 // Paints the map changes, plays the sounds, releases the keys, opens the notice and
 // switches the screen that the rules asked for, in that order.
 void ApplyBattleEvents(Game& game, const BattleEvents& events);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "render/text.h"
+#include "replay/recording.h"
+#include "shell/battle_recording.h"
 #include "shell/menu_control.h"
 #include "shell/notice.h"
 #include "shell/options.h"
@@ -99,6 +102,8 @@ struct Game {
     MapList maps;        // the maps the menus offer, with their previews
     TankState catalogue;  // the tank types as the tank screen shows them
     EditorState editor;   // the brush, the undo history and the help of the map editor
+    BattleRecorder recorder;  // the battle being recorded
+    std::optional<Recording> replay;  // a recording the battle screen plays back instead of the player
     Menu menu;
     Notice notice;
     PauseState pause;

@@ -5,6 +5,7 @@
 #include "battle/battle_setup.h"
 #include "battle/battle_step.h"
 #include "shell/battle_frame.h"
+#include "shell/battle_recording.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/input.h"
@@ -60,6 +61,8 @@ bool LoadBattleMap(Game& game, const std::string& name) {
     return true;
 }
 
+}  // namespace
+
 void DrawBattleFrame(Game& game) {
     const BattleSim& sim = game.sim;
     Surface& back = game.display.BackBuffer;
@@ -91,8 +94,6 @@ void DrawBattleFrame(Game& game) {
     }
 }
 
-}  // namespace
-
 void BuildBattleScreen(Game& game) {
     BattleSim& sim = game.sim;
     game.display.PresentAlpha = 255;
@@ -118,7 +119,7 @@ void BuildBattleScreen(Game& game) {
     choice.tickRate = game.pacing.TickRate;
     BattleEvents events;
     events.log = &game.log;
-    StartBattle(sim, choice, events);
+    StartRecordedBattle(game, choice, events);
     ApplyBattleEvents(game, events);
 }
 
@@ -136,12 +137,15 @@ void RunBattleLoop(Game& game) {
         }
         if (game.pacing.TickDue) UpdateMouse(game);
         events.Clear();
-        StepBattleFrame(game.sim, GatherFrameInput(game), events);
+        const FrameInput input = GatherFrameInput(game);
+        RecordBattleFrame(game, input);
+        StepBattleFrame(game.sim, input, events);
         ApplyBattleEvents(game, events);
         game.pacing.WorldTicks = game.sim.flow.WorldTicks;
         DrawBattleFrame(game);
         PresentFrame(game);
     }
+    FinishBattleRecording(game);
 }
 
 }  // namespace ironfield

@@ -24,7 +24,8 @@ void RunLoadingLoop(Game& game) {
         // last step (60) draws the bar to its full length and no further.
         const bool stepped = !game.notice.NoticeOpen;
         if (stepped && LoadingStep(loader, game.pacing.UpdateSteps) && game.ScreenState == ScreenLoading) {
-            game.ScreenState = ScreenMainMenu;
+            // A recording given on the command line plays as soon as the pictures are in.
+            game.ScreenState = game.replay ? ScreenBattle : ScreenMainMenu;
         }
         DrawScreenBackground(game);
         DrawLoadingBar(game);

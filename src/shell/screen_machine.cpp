@@ -16,7 +16,7 @@ struct Transitions {
 
 constexpr int32_t kNone = -1;
 constexpr std::array<Transitions, 9> kTable{{
-    {ScreenLoading, {ScreenMainMenu, kNone, kNone, kNone, kNone, kNone}},
+    {ScreenLoading, {ScreenMainMenu, ScreenBattle, kNone, kNone, kNone, kNone}},
     {ScreenMainMenu, {ScreenMainMenu, ScreenMapSelection, ScreenTankSelection, ScreenNetwork, ScreenBattle, ScreenOptions}},
     {ScreenOptions, {ScreenMainMenu, kNone, kNone, kNone, kNone, kNone}},
     {ScreenMapSelection, {ScreenMainMenu, ScreenEditor, ScreenBattle, kNone, kNone, kNone}},
@@ -35,7 +35,7 @@ void RunLoopOf(Game& game, int32_t screen) {
         case ScreenTankSelection: RunTankSelectionLoop(game); break;
         case ScreenEditor: RunEditorLoop(game); break;
         case ScreenNetwork: RunNetworkLoop(game); break;
-        case ScreenBattle: RunBattleLoop(game); break;
+        case ScreenBattle: game.replay ? RunReplayLoop(game) : RunBattleLoop(game); break;
         case ScreenResults: RunResultsLoop(game); break;
         case ScreenOptions: RunOptionsLoop(game); break;
         default: break;

@@ -38,7 +38,12 @@ void RunTankSelectionLoop(Game& game);
 void RunEditorLoop(Game& game);
 void RunNetworkLoop(Game& game);
 void RunBattleLoop(Game& game);
+void RunReplayLoop(Game& game);
 void RunResultsLoop(Game& game);
+
+// The battle's picture from its state: the map, the tanks, shells, sprites, texts and
+// overlays. Live battles and replays draw through it alike.
+void DrawBattleFrame(Game& game);
 
 // Screen actions of action buttons and toggles.
 void MapSelectionAction(Game& game, int index);

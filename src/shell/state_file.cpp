@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
+#include "battle/battle_hash.h"
 #include "shell/game.h"
 #include "tanks/catalogue.h"
 #include "view/countdown_drawing.h"
@@ -140,6 +141,7 @@ std::string StateJson(const Game& game) {
         {"screen", game.ScreenState},
         {"paused", IsPaused(game.pause)},
         {"world_ticks", sim.flow.WorldTicks},
+        {"hash", HashText(BattleHash(sim))},
         {"tick_rate", game.pacing.TickRate},
         {"camera", {map.CameraX, map.CameraY}},
         {"map", {{"name", mapName}, {"size", map.MapWidth + 1}}},

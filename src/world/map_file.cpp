@@ -123,21 +123,10 @@ bool LoadMap(MapState& map, Random& random, const Log& log, const std::filesyste
     std::vector<uint8_t> grid;
     Error error;
     if (!ReadMapFile(FileOfName(mapsDir, name, "wrp"), n, grid, error)) return Fail(log, what, name, error);
-    const size_t cells = grid.size();
 
     // Nothing of the old map is touched until the file has been read whole.
     try {
-        map.MapWidth = n;
-        map.MapHeight = n;
-        map.MapGrid = std::move(grid);
-        map.SpawnPoints.assign(1, SpawnPoint{});
-        map.Bases.assign(1, Base{});
-        map.MapObjects.assign(1, MapObject{});
-        map.MapObjects.reserve(cells + 1);
-        for (int16_t y = 0; y <= n; ++y) {
-            for (int16_t x = 0; x <= n; ++x) AddMapObject(map, log, x, y, map.MapGrid[size_t(y) * size_t(n + 1) + size_t(x)]);
-        }
-        BuildMapObjectOrder(map, random);
+        MapFromGrid(map, random, log, n, std::move(grid));
     } catch (const std::bad_alloc&) {
         // Half rebuilt: the look-ups must not point at objects that are gone.
         map.MapObjectOrder.clear();

@@ -90,6 +90,21 @@ void NewMap(MapState& map, Random& random, const Log& log) {
     BuildMapObjectOrder(map, random);
 }
 
+void MapFromGrid(MapState& map, Random& random, const Log& log, int16_t n, std::vector<uint8_t> grid) {
+    const size_t cells = grid.size();
+    map.MapWidth = n;
+    map.MapHeight = n;
+    map.MapGrid = std::move(grid);
+    map.SpawnPoints.assign(1, SpawnPoint{});
+    map.Bases.assign(1, Base{});
+    map.MapObjects.assign(1, MapObject{});
+    map.MapObjects.reserve(cells + 1);
+    for (int16_t y = 0; y <= n; ++y) {
+        for (int16_t x = 0; x <= n; ++x) AddMapObject(map, log, x, y, map.MapGrid[size_t(y) * size_t(n + 1) + size_t(x)]);
+    }
+    BuildMapObjectOrder(map, random);
+}
+
 void BuildMapObjectOrder(MapState& map, Random& random) {
     random.ReseedFromClock(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     const size_t count = map.MapObjects.size() - 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/battle_setup.h"
+#include "battle/battle_winner.h"
 #include "unit/battle_fixture.h"
 #include "unit/render_fake_platform.h"
 #include "view/base_capture_drawing.h"
@@ -131,7 +132,7 @@ TEST_F(Overlays, ResultsPanelIsBlueOnlyWhenThePlayersTeamWins) {
         SCOPED_TRACE(testing::Message() << c.greenScore << ":" << c.redScore);
         f.sim.battle.Teams[1].Score = c.greenScore;
         f.sim.battle.Teams[2].Score = c.redScore;
-        EXPECT_EQ(WinningTeam(f.sim.battle), c.winner);
+        EXPECT_EQ(WinningTeam(f.sim), c.winner);
         DrawResults(f.sim, back, text);
         EXPECT_EQ(Pixel(1000, 700), c.fill);
         EXPECT_EQ(Pixel(0, 400), c.outline);
