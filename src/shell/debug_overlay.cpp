@@ -35,21 +35,19 @@ void DrawDebugConsole(Game& game) {
         Figure(game, "SelX: " + std::to_string(selected.CellX), 128, -2);
         Figure(game, "SelY: " + std::to_string(selected.CellY), 128, 10);
     }
-    const int16_t p = sim.battle.PlayerParticipant;
-    if (p < 1 || size_t(p) >= sim.battle.Participants.size()) return;
-    const Participant& driver = sim.battle.Participants[size_t(p)];
+    const Participant* driver = ParticipantAt(sim, sim.battle.PlayerParticipant);
     const Tank* tank = PlayerTankOf(sim);
-    if (!tank) return;
+    if (!driver || !tank) return;
     Figure(game, "SurfSpeed: " + std::to_string(SurfaceSpeed(*tank)), 192, -2);
     Figure(game, "AccelSpeed: " + FormatFloat(tank->Speed), 192, 10);
     Figure(game, "IsBlocked: " + TrueFalse(tank->Blocked), 320, -2);
     Figure(game, "AimCor: " + FormatFloat(tank->Dispersion), 320, 10);
     Figure(game, "TowerCor: " + TurretAngleText(tank->TurretAngle), 420, -2);
     Figure(game, "TowerToCursorCor: " + FormatFloat(sim.TurretAimTarget), 420, 10);
-    Figure(game, "DamageGive: " + FormatFloat(driver.TankDamage + driver.ObjectDamage), 540, -2);
-    Figure(game, "DamageTake: " + FormatFloat(driver.DamageFromTanks + driver.DamageFromObjects), 540, 10);
+    Figure(game, "DamageGive: " + FormatFloat(driver->TankDamage + driver->ObjectDamage), 540, -2);
+    Figure(game, "DamageTake: " + FormatFloat(driver->DamageFromTanks + driver->DamageFromObjects), 540, 10);
     Figure(game, "Ammo: " + std::to_string(tank->Ammo), 640, -2);
-    Figure(game, "Distance: " + std::to_string(FloorInt(driver.DistanceDriven / 12.0)) + " m", 640, 10);
+    Figure(game, "Distance: " + std::to_string(FloorInt(driver->DistanceDriven / 12.0)) + " m", 640, 10);
     Figure(game, "Session: " + std::to_string(sim.bots.CurrentRoute), 740, -1);
 }
 

@@ -41,10 +41,9 @@ void DrawTankPanel(const BattleSim& sim, Surface& target, TextCache& text) {
     DrawBoxCorners(target, 0, 770, 130, 900, kPanelFill, true);
     DrawBoxCorners(target, 0, 770, 130, 900, kPanelFrame, false);
     DrawBoxCorners(target, 1, 771, 129, 899, kPanelInnerFrame, false);
-    const int16_t p = sim.battle.PlayerParticipant;
-    if (p < 1 || size_t(p) >= sim.battle.Participants.size()) return;
-    const Participant& player = sim.battle.Participants[size_t(p)];
-    PanelText(text, target, player.Name, 5, 775);
+    const Participant* player = ParticipantAt(sim, sim.battle.PlayerParticipant);
+    if (!player) return;
+    PanelText(text, target, player->Name, 5, 775);
     const Tank* tank = PlayerTankOf(sim);
     if (!tank) return;
     PanelText(text, target, tank->ShortName, 5, 790);
@@ -53,8 +52,8 @@ void DrawTankPanel(const BattleSim& sim, Surface& target, TextCache& text) {
               5, 833);
     if (tank->ShellType == 1) PanelText(text, target, "Бронебойные: " + std::to_string(tank->Ammo), 5, 848);
     if (tank->ShellType == 2) PanelText(text, target, "Фугасные: " + std::to_string(tank->Ammo), 5, 848);
-    PanelText(text, target, "Урон танкам: " + FormatFloat(player.TankDamage), 5, 863);
-    PanelText(text, target, "Урон общий: " + FormatFloat(player.ObjectDamage), 5, 878);
+    PanelText(text, target, "Урон танкам: " + FormatFloat(player->TankDamage), 5, 863);
+    PanelText(text, target, "Урон общий: " + FormatFloat(player->ObjectDamage), 5, 878);
 }
 
 void DrawHud(const BattleSim& sim, const Surface& mapPicture, Surface& backBuffer, TextCache& text) {

@@ -23,19 +23,19 @@ int MinimapEnemyMarkSize(int16_t spottedCountdown) {
 
 void BuildMinimapPicture(const MapState& map, Surface& picture) {
     const int side = map.MapWidth + 1;
-    if (side < 1 || map.MapGrid.size() < size_t(side) * size_t(side)) {
+    if (side < 2 || map.MapGrid.size() < size_t(side) * size_t(side)) {
         picture.Resize(0, 0);
         return;
     }
-    picture.Resize(side, side);
+    Surface cells(side, side);
     for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) picture.Set(x, y, ToPixel(PreviewColor(map.MapGrid[size_t(y * side + x)])));
+        for (int x = 0; x < side; ++x) cells.Set(x, y, ToPixel(PreviewColor(map.MapGrid[size_t(y * side + x)])));
+    picture.Resize(int(kSize), int(kSize));
+    StretchCopy(picture, 0, 0, picture.width, picture.height, cells, 1, 1, side - 1, side - 1);
 }
 
 void DrawMinimap(const BattleSim& sim, const Surface& mapPicture, Surface& target, TextCache& text) {
-    if (mapPicture.width > 1 && mapPicture.height > 1)
-        StretchCopy(target, int(kLeft), int(kTop), int(kSize), int(kSize), mapPicture, 1, 1, mapPicture.width - 1,
-                    mapPicture.height - 1);
+    CopyRect(target, int(kLeft), int(kTop), mapPicture.width, mapPicture.height, mapPicture, 0, 0);
     constexpr Color kFrames[] = {Rgb(24, 24, 24), Rgb(32, 32, 32), Rgb(16, 16, 16)};
     for (int k = 0; k < 3; ++k) {
         const float out = float(k + 1);

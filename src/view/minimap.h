@@ -12,13 +12,14 @@ namespace ironfield {
 // sighting (100 ticks) gives 8 pixels; 0 once the sighting is over, else at least 1.
 int MinimapEnemyMarkSize(int16_t spottedCountdown);
 
-// The whole map at one pixel per cell in the kinds' preview colours, as the map
-// selection's previews are drawn. Those hold at most 100 x 100 cells; the minimap
-// needs every cell of the battle's map, whatever its size.
+// The minimap's 300 x 300 picture of the whole map: one pixel per cell in the kinds'
+// preview colours, as the map selection's previews are drawn, without the top row and
+// left column, stretched to the square. Those previews hold at most 100 x 100 cells;
+// the minimap needs every cell of the battle's map, whatever its size. Made once per
+// battle, so a frame only copies it.
 void BuildMinimapPicture(const MapState& map, Surface& picture);
 
-// The picture without its top row and left column (the border walls) stretched to the
-// minimap's square, then the marks.
+// The picture, its frames, then the marks.
 void DrawMinimap(const BattleSim& sim, const Surface& mapPicture, Surface& backBuffer, TextCache& text);
 
 }  // namespace ironfield

@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "base/text.h"
+#include "battle/battle_winner.h"
 #include "render/draw.h"
 
 namespace ironfield {
@@ -19,18 +20,6 @@ void Shadowed(TextCache& text, Surface& target, const std::string& s, float x, f
 
 }  // namespace
 
-int16_t WinningTeam(const BattleState& battle) {
-    int16_t winner = 0;
-    float best = 0;
-    for (size_t t = 1; t < battle.Teams.size(); ++t) {
-        if (battle.Teams[t].Score > best) {
-            best = battle.Teams[t].Score;
-            winner = int16_t(t);
-        }
-    }
-    return winner;
-}
-
 std::vector<std::string> ParticipantFigures(const Participant& p) {
     return {
         "Уничтожено танков: " + std::to_string(p.Kills),
@@ -45,10 +34,9 @@ std::vector<std::string> ParticipantFigures(const Participant& p) {
 
 void DrawResults(const BattleSim& sim, Surface& target, TextCache& text) {
     const BattleState& battle = sim.battle;
-    const int16_t winner = WinningTeam(battle);
-    const int16_t player = battle.PlayerParticipant;
-    const bool playerWon = winner != 0 && player >= 1 && size_t(player) < battle.Participants.size() &&
-                           battle.Participants[size_t(player)].Team == winner;
+    const int16_t winner = WinningTeam(sim);
+    const Participant* player = ParticipantAt(sim, battle.PlayerParticipant);
+    const bool playerWon = winner != 0 && player && player->Team == winner;
     DrawBoxCorners(target, 0, 0, 1439, 844, playerWon ? Rgb(0, 64, 128) : Rgb(64, 0, 0), true);
     DrawBoxCorners(target, 0, 0, 1439, 844, playerWon ? Rgb(64, 128, 225) : Rgb(255, 0, 0), false);
 

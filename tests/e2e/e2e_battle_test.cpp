@@ -35,10 +35,6 @@ std::string OneRoutePoint() {
     return bytes;
 }
 
-// Main menu "Одиночная игра", the tank screen's "В бой!" (kv-1 is shown first), the
-// map screen's "В бой!".
-constexpr const char* kIntoBattle = "click 600 370\nwait 3\nclick 600 820\nwait 3\nclick 700 720\nwait 3\n";
-
 json ReadState(const std::filesystem::path& p) {
     std::ifstream in(p);
     return json::parse(in);

@@ -72,4 +72,8 @@ protected:
 // Frames the loading screen needs before the main menu is up.
 inline constexpr const char* kPastLoading = "wait 70\n";
 
+// Main menu "Одиночная игра", the tank screen's "В бой!" (kv-1 is shown first), the
+// map screen's "В бой!".
+inline constexpr const char* kIntoBattle = "click 600 370\nwait 3\nclick 600 820\nwait 3\nclick 700 720\nwait 3\n";
+
 }  // namespace ironfield
