@@ -184,36 +184,43 @@ SampleMap WithRoutes(SampleMap map, std::initializer_list<std::vector<CellXY>> r
     return map;
 }
 
-// Open country: fields, a pond, copses and a crossroads with the base.
+// Vias round a circle, clockwise on screen, starting at `from` radians (0 is
+// straight down) and coming back to where they began.
+std::vector<CellXY> Ring(float cx, float cy, float r, float from) {
+    constexpr int kVias = 12;
+    std::vector<CellXY> vias;
+    for (int i = 0; i <= kVias; ++i) {
+        const float a = from - 6.28318f * float(i) / kVias;
+        vias.push_back({int(std::lround(cx + r * std::sin(a))), int(std::lround(cy + r * std::cos(a)))});
+    }
+    return vias;
+}
+
+// Open country: fields, a pond and copses round a crossroads with the base.
+// The bots come in from their flags and circle the base, where they meet.
 SampleMap Field() {
     Builder b("Поле", 60, 1001);
-    b.Rect(4, 4, 15, 11, kField);
-    b.Rect(38, 4, 50, 10, kField);
-    b.Rect(20, 48, 28, 55, kField);
+    b.Rect(3, 3, 16, 10, kField);
+    b.Rect(40, 3, 52, 9, kField);
+    b.Rect(19, 47, 28, 56, kField);
     b.Stroke(1, 22, 15, 22, 1, kRoad);
     b.Stroke(15, 22, 25, 30, 1, kRoad);
     b.Stroke(25, 30, 30, 30, 1, kRoad);
     b.Stroke(24, 1, 27, 14, 1, kRoad);
     b.Stroke(27, 14, 30, 30, 1, kRoad);
-    b.Disc(17, 42, 3.5f, kWater);
-    b.Grove(10, 47, 4, 0.7f);
-    b.Grove(34, 18, 4, 0.6f);
-    b.Grove(50, 22, 4, 0.6f);
+    b.Disc(17, 44, 3.5f, kWater);
     b.Rect(27, 27, 33, 33, kDirt);
-    b.Stroke(25, 25, 27, 25, 0, kBags);
-    b.Stroke(25, 25, 25, 27, 0, kBags);
-    b.Ruin(42, 44, 48, 49, kBrick);
-    b.Rect(10, 15, 12, 16, kWood);
-    // Fuel barrels at the corners of the crossroads, clear of the ways in.
-    b.Set(27, 27, kBarrels);
-    b.Set(33, 27, kBarrels);
+    // Copses, a ruined farm and a woodpile in the corners, away from the fighting.
+    b.Grove(7, 54, 4, 0.7f);
+    b.Grove(40, 54, 3, 0.5f);
+    b.Ruin(44, 47, 50, 52, kBrick);
+    b.Rect(54, 44, 56, 45, kWood);
     b.Rect(2, 25, 6, 35, kGrass);
     Flags(b, {{4, 26}, {4, 30}, {4, 34}, {6, 28}, {6, 32}});
     b.Set(30, 30, kBase);
     return WithRoutes(b.Finish(), {
-        {{7, 30}, {20, 29}, {30, 29}, {42, 29}, {53, 29}},                // through the crossroads
-        {{6, 27}, {14, 19}, {30, 16}, {45, 14}, {52, 22}, {54, 27}},      // the northern fields
-        {{22, 22}, {38, 22}, {38, 38}, {22, 38}, {22, 24}},               // round the base
+        {{5, 30}, {12, 31}, {18, 35}, {22, 36}},  // from the flags to the ring
+        Ring(30, 30, 8, 4.71239f),                // round the base
     });
 }
 
@@ -240,18 +247,13 @@ SampleMap River() {
     b.Rect(9, 23, 12, 26, kBrick);
     b.Rect(9, 13, 11, 16, kWood);
     b.Scatter(17, 12, 24, 18, 3, kBarrels);
-    b.Ruin(24, 40, 30, 45, kBrick);
-    // The western base, dug in behind sandbags.
-    b.Rect(28, 54, 33, 58, kDirt);
-    b.Stroke(27, 53, 34, 53, 0, kBags);
-    b.Stroke(35, 54, 35, 57, 0, kBags);
-    b.Set(30, 56, kBase);
-    b.Scatter(26, 52, 36, 60, 3, kBarrels);
+    b.Ruin(24, 30, 30, 35, kBrick);
     Flags(b, {{5, 40}, {5, 45}, {5, 55}, {5, 60}, {8, 50}});
+    b.Rect(48, 48, 52, 52, kDirt);
+    b.Set(50, 50, kBase);
     return WithRoutes(b.Finish(), {
-        {{8, 50}, {30, 58}, {50, 50}, {70, 44}, {92, 50}},                // by both bases
-        {{6, 42}, {15, 25}, {35, 20}, {60, 20}, {80, 30}, {94, 42}},      // the northern bridge
-        {{6, 58}, {15, 75}, {40, 80}, {65, 80}, {85, 70}, {94, 58}},      // the southern bridge
+        {{7, 50}, {20, 52}, {32, 56}, {42, 58}},  // from the flags to the ring
+        Ring(50, 50, 9, 4.71239f),                // round the base on the river
     });
 }
 
@@ -297,19 +299,13 @@ SampleMap Town() {
             }
         }
     }
-    // The central square with the base and a broken ring of sandbags.
+    // The central square with the base.
     b.Rect(66, 66, 84, 84, kRoad);
     b.Set(75, 75, kBase);
-    for (int a = 0; a < 24; ++a) {
-        if (a % 6 < 2) continue;  // gaps in the ring
-        float angle = 6.28318f * float(a) / 24;
-        b.Set(75 + int(std::lround(6 * std::sin(angle))), 75 + int(std::lround(6 * std::cos(angle))), kBags);
-    }
     Flags(b, {{4, 140}, {9, 140}, {4, 145}, {9, 145}, {12, 146}});
     return WithRoutes(b.Finish(), {
-        {{10, 142}, {15, 105}, {45, 105}, {45, 75}, {75, 68}, {105, 75}, {105, 45}, {135, 45}, {140, 10}},
-        {{6, 137}, {15, 75}, {15, 15}, {75, 15}, {135, 15}, {142, 8}},    // the outer streets
-        {{68, 68}, {82, 68}, {82, 82}, {68, 82}, {68, 70}},               // round the square
+        {{10, 142}, {15, 130}, {15, 105}, {40, 105}, {45, 100}, {45, 82}, {60, 80}, {67, 79}},
+        Ring(75, 75, 9, 4.71239f),  // round the square
     });
 }
 
