@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "platform/back_buffer.h"
 #include "platform/platform.h"
 #include "render/raster.h"
@@ -51,14 +52,8 @@ BENCHMARK(BM_PresentMemcpy);
 
 // 100 labels of tanks spread over the screen, as a busy battle frame draws them.
 void BM_HundredLabels(benchmark::State& state) {
-    std::string error;
-    PlatformOptions options;
-    options.headless = true;
-    std::unique_ptr<Platform> platform = CreatePlatform(options, error);
-    if (!platform) {
-        state.SkipWithError(("no platform: " + error).c_str());
-        return;
-    }
+    std::unique_ptr<Platform> platform = HeadlessPlatformOrSkip(state);
+    if (!platform) return;
     TextCache cache;
     cache.platform = platform.get();
     std::vector<std::string> labels;

@@ -35,6 +35,8 @@ public:
         return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
     }
 
+    bool operator==(const Random&) const = default;
+
 private:
     std::mt19937 engine_;
     bool fixed_ = false;

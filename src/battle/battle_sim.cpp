@@ -2,8 +2,16 @@
 
 namespace ironfield {
 
+Participant* ParticipantAt(BattleSim& sim, int16_t p) {
+    return p > 0 && size_t(p) < sim.battle.Participants.size() ? &sim.battle.Participants[size_t(p)] : nullptr;
+}
+
+const Participant* ParticipantAt(const BattleSim& sim, int16_t p) {
+    return ParticipantAt(const_cast<BattleSim&>(sim), p);
+}
+
 Tank* TankOfParticipant(BattleSim& sim, int16_t p) {
-    if (p < 1 || size_t(p) >= sim.battle.Participants.size()) return nullptr;
+    if (!ParticipantAt(sim, p)) return nullptr;
     const int16_t t = sim.battle.Participants[size_t(p)].TankIndex;
     if (t < 1 || size_t(t) >= sim.tanks.Tanks.size()) return nullptr;
     return &sim.tanks.Tanks[size_t(t)];

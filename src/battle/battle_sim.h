@@ -34,6 +34,8 @@ struct BattleFlow {
     bool ShowTankPanel = true;
     bool ShowMinimap = true;
     int32_t WorldTicks = 0;
+
+    bool operator==(const BattleFlow&) const = default;
 };
 
 // What the rules see of the current frame's input. Kept with the battle because the
@@ -45,6 +47,8 @@ struct RuleInput {
     std::array<bool, 256> KeyStates{};
     int32_t MouseX = 0, MouseY = 0;  // updated on ticks only, and not during the countdown
     bool TextFieldFocused = false;
+
+    bool operator==(const RuleInput&) const = default;
 };
 
 struct BattleSim {
@@ -62,11 +66,18 @@ struct BattleSim {
     bool Reversing = false;       // the reverse key drives the player's tank: steering may mirror
     float TurretAimTarget = 0;    // direction from the player's tank to the mouse
     Random random;
+
+    // Two runs of the same battle compare equal field by field, generator included.
+    bool operator==(const BattleSim&) const = default;
 };
 
 // The player's tank, or null when there is none.
 Tank* PlayerTankOf(BattleSim& sim);
 const Tank* PlayerTankOf(const BattleSim& sim);
+
+// Participant p, or null when p names none.
+Participant* ParticipantAt(BattleSim& sim, int16_t p);
+const Participant* ParticipantAt(const BattleSim& sim, int16_t p);
 
 // The tank of participant p, or null when p names no participant or it has no tank.
 Tank* TankOfParticipant(BattleSim& sim, int16_t p);

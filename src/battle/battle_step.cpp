@@ -24,6 +24,19 @@ void TakeFrameInput(BattleSim& sim, const FrameInput& in) {
     sim.input.TextFieldFocused = in.TextFieldFocused;
 }
 
+void TankSteps(BattleSim& sim, BattleEvents& events) {
+    if (sim.options.TowerToCursor) AimTurretAtCursor(sim);
+    UpdateTanks(sim, events);
+    UpdateSpotting(sim);
+    ReloadTick(sim);
+}
+
+void ShellAndEffectSteps(BattleSim& sim, BattleEvents& events) {
+    if (sim.options.Arcade) FadeEffects(sim);
+    AnimateSprites(sim);
+    UpdateProjectiles(sim, events);
+}
+
 void BattleTick(BattleSim& sim, BattleEvents& events) {
     BattleFlow& flow = sim.flow;
     flow.WorldTicks += 1;
@@ -33,13 +46,8 @@ void BattleTick(BattleSim& sim, BattleEvents& events) {
     const Tank* player = PlayerTankOf(sim);
     if (!(sim.options.AutoScrollOnMove && player && !player->Destroyed)) EdgeScroll(sim);
     PlayerControls(sim, events);
-    if (sim.options.TowerToCursor) AimTurretAtCursor(sim);
-    UpdateTanks(sim, events);
-    UpdateSpotting(sim);
-    ReloadTick(sim);
-    if (sim.options.Arcade) FadeEffects(sim);
-    AnimateSprites(sim);
-    UpdateProjectiles(sim, events);
+    TankSteps(sim, events);
+    ShellAndEffectSteps(sim, events);
     if (!flow.EndCountdownActive) {
         CheckLastTeam(sim);
         CountBases(sim);

@@ -12,6 +12,13 @@ struct BattleSim;
 // Takes the frame's input into the rules' view of it: clock, rate, keys, options.
 void TakeFrameInput(BattleSim& sim, const FrameInput& in);
 
+// The turret turning to the cursor (when the option is on), then the three tank
+// movement steps: movement with the bots' decisions, spotting, reloading.
+void TankSteps(BattleSim& sim, BattleEvents& events);
+
+// Texts fading (arcade mode), sprites playing, shells flying and hitting.
+void ShellAndEffectSteps(BattleSim& sim, BattleEvents& events);
+
 // One logic tick of a battle, in the game's order.
 void BattleTick(BattleSim& sim, BattleEvents& events);
 

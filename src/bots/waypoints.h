@@ -21,6 +21,8 @@ struct BotWaypoint {
     float HullAngle = 0;
     float TurretAngle = 0;
     int16_t Reserved3 = 0;
+
+    bool operator==(const BotWaypoint&) const = default;
 };
 
 // Bytes of one point in the file.
@@ -31,6 +33,8 @@ constexpr size_t kMaxWaypoints = 32767;
 struct BotState {
     std::vector<BotWaypoint> BotWaypoints{1};  // element 0 stays blank, yet is written to the file
     int16_t CurrentRoute = 1;  // route that newly recorded points join
+
+    bool operator==(const BotState&) const = default;
 };
 
 void AddWaypoint(BotState& bots, const Log& log, int16_t cellX, int16_t cellY, float hullAngle, float turretAngle,

@@ -13,7 +13,8 @@
 namespace ironfield {
 
 struct PlatformEvent {
-    enum class Type { KeyDown, KeyUp, MouseDown, MouseUp, Resize, Close };
+    // FocusLost also stands for the window being minimised.
+    enum class Type { KeyDown, KeyUp, MouseDown, MouseUp, Resize, FocusLost, FocusGained, Close };
     Type type = Type::Close;
     int key = 0;         // virtual-key code (A = 65, left arrow = 37, Ctrl = 17, ...)
     bool shift = false;  // Shift, Ctrl or Alt held at a key down

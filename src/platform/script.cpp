@@ -112,11 +112,11 @@ std::string ParseLine(const std::vector<std::string_view>& w, std::string_view r
             out.push_back({Op::Wait, frames, 0, {}});
             out.push_back({Op::KeyUp, code, 0, {}});
         }
-    } else if (name == "shift") {
-        problem = argCount(1, 1, "shift on|off");
+    } else if (name == "shift" || name == "focus") {
+        problem = argCount(1, 1, name == "shift" ? "shift on|off" : "focus on|off");
         if (problem.empty() && w[1] != "on" && w[1] != "off")
-            problem = "shift is on or off, not \"" + std::string(w[1]) + "\"";
-        if (problem.empty()) out.push_back({Op::Shift, w[1] == "on" ? 1 : 0, 0, {}});
+            problem = std::string(name) + " is on or off, not \"" + std::string(w[1]) + "\"";
+        if (problem.empty()) out.push_back({name == "shift" ? Op::Shift : Op::Focus, w[1] == "on" ? 1 : 0, 0, {}});
     } else if (name == "shot" || name == "state") {
         if (args == 0) return name == "shot" ? "usage: shot FILE" : "usage: state FILE";
         // Resolved now, so a later change of the working folder cannot move the file.
@@ -215,6 +215,9 @@ bool ScriptRunner::NextEvent(PlatformEvent& event) {
                 event.type = c.op == Op::KeyDown ? PlatformEvent::Type::KeyDown : PlatformEvent::Type::KeyUp;
                 event.key = c.a;
                 event.shift = c.op == Op::KeyDown && shift_;
+                return true;
+            case Op::Focus:
+                event.type = c.a != 0 ? PlatformEvent::Type::FocusGained : PlatformEvent::Type::FocusLost;
                 return true;
             case Op::Close:
                 event.type = PlatformEvent::Type::Close;

@@ -11,6 +11,7 @@
 //   keyup CODE         it comes up
 //   key CODE [N]       keydown, N frames (default 2), keyup
 //   shift on|off       whether Shift, Ctrl or Alt counts as held at the next key downs
+//   focus on|off       the window gains or loses the keyboard focus
 //   shot FILE          write the back buffer as PNG once the commands before it have
 //                      been drawn; the commands after it reach later frames
 //   state FILE         the same moment, but the game writes its state as JSON
@@ -34,9 +35,9 @@ namespace ironfield {
 class ScriptRunner {
 public:
     struct Command {
-        enum class Op { Move, Down, Up, KeyDown, KeyUp, Shift, Shot, State, Close, Wait };
+        enum class Op { Move, Down, Up, KeyDown, KeyUp, Shift, Focus, Shot, State, Close, Wait };
         Op op = Op::Close;
-        int a = 0;         // x, button, key code, frames or shift (0/1)
+        int a = 0;         // x, button, key code, frames, shift or focus (0/1)
         int b = 0;         // y
         std::string file;  // shot or state: absolute path
     };

@@ -38,9 +38,13 @@ bool Translate(const SDL_Event& e, PlatformEvent& event) {
             event.type = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Type::MouseDown : PlatformEvent::Type::MouseUp;
             return true;
         case SDL_WINDOWEVENT:
-            if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
-            event.type = PlatformEvent::Type::Resize;
-            return true;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: event.type = PlatformEvent::Type::Resize; return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: event.type = PlatformEvent::Type::FocusLost; return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: event.type = PlatformEvent::Type::FocusGained; return true;
+                default: return false;
+            }
         case SDL_QUIT:  // the last window closed, or the process was asked to stop
             event.type = PlatformEvent::Type::Close;
             return true;

@@ -40,6 +40,10 @@ void DrawBox(Surface& target, float x, float y, float width, float height, Color
     FillRect(target, x2 - 1 - in, t, r, b, color);                     // right
 }
 
+void DrawBoxCorners(Surface& target, float x1, float y1, float x2, float y2, Color color, bool filled) {
+    DrawBox(target, x1, y1, x2 - x1, y2 - y1, color, 1, filled);
+}
+
 float ButtonCaptionX(std::string_view caption, int16_t fontSize, float x, float w) {
     return float(x + (w - double(CharCount(caption)) * fontSize / 1.5) / 2);
 }

@@ -15,6 +15,9 @@ void DrawBox(Surface& target, float x, float y, float width, float height, Color
 // Left edge of a button caption: centred by the width estimate length x size / 1.5.
 float ButtonCaptionX(std::string_view caption, int16_t fontSize, float x, float w);
 
+// The same rectangle laid out by its two corners, (x1, y1) included and (x2, y2) not.
+void DrawBoxCorners(Surface& target, float x1, float y1, float x2, float y2, Color color, bool filled);
+
 // Framed button with its caption centred by the estimate length x size / 1.5, in "Fixedsys".
 void DrawButton(TextCache& text, Surface& target, std::string_view caption, int16_t fontSize, float x, float y, float w,
                 float h, Color fill, Color textColor, Color frame, bool noFill);

@@ -2,6 +2,7 @@
 
 #include "shell/game.h"
 #include "shell/notice_panel.h"
+#include "shell/pause.h"
 #include "view/surface_ops.h"
 
 namespace ironfield {
@@ -21,7 +22,7 @@ RuleOptions RuleOptionsOf(const Options& o) {
 
 FrameInput GatherFrameInput(const Game& game) {
     FrameInput in;
-    in.Clock = game.platform.Now();
+    in.Clock = GameClock(game);
     in.TickDue = game.pacing.TickDue;
     in.TickRate = game.pacing.TickRate;
     in.MouseX = game.input.MouseX;

@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "battle/battle_sim.h"
+#include "editor/editor_state.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "render/text.h"
@@ -18,6 +19,7 @@
 #include "shell/menu_control.h"
 #include "shell/notice.h"
 #include "shell/options.h"
+#include "shell/pause.h"
 #include "tanks/tank.h"
 #include "view/map_view.h"
 #include "world/map_list.h"
@@ -99,10 +101,12 @@ struct Game {
     MapView view;        // the map drawn once, for the battle and the editor
     MapList maps;        // the maps the menus offer, with their previews
     TankState catalogue;  // the tank types as the tank screen shows them
+    EditorState editor;   // the brush, the undo history and the help of the map editor
     BattleRecorder recorder;  // the battle being recorded
     std::optional<Recording> replay;  // a recording the battle screen plays back instead of the player
     Menu menu;
     Notice notice;
+    PauseState pause;
     int32_t ScreenState = ScreenLoading;
 
     std::string PathOf(const std::string& relative) const { return (dir / relative).string(); }

@@ -31,6 +31,8 @@ void PumpEvents(Game& game) {
     while (game.platform.PollEvent(e)) {
         switch (e.type) {
             case PlatformEvent::Type::KeyDown:
+                // A held Pause key repeats its key downs; only the first one acts.
+                if (e.key == kKeyPause && !game.input.KeyStates[kKeyPause]) PauseKey(game);
                 game.input.KeyStates[static_cast<unsigned>(e.key) % 256] = true;
                 game.input.ShiftDown = e.shift;
                 break;
@@ -49,6 +51,12 @@ void PumpEvents(Game& game) {
                 break;
             case PlatformEvent::Type::Resize:
                 HandleResize(game);
+                break;
+            case PlatformEvent::Type::FocusLost:
+                WindowFocusLost(game);
+                break;
+            case PlatformEvent::Type::FocusGained:
+                WindowFocusGained(game);
                 break;
             case PlatformEvent::Type::Close:
                 game.ScreenState = ScreenExit;

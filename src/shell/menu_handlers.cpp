@@ -1,5 +1,6 @@
 #include "shell/menu_handlers.h"
 
+#include "shell/editor_screen.h"
 #include "shell/game.h"
 #include "shell/notice_panel.h"
 #include "shell/screens.h"
@@ -45,6 +46,7 @@ void HoverStep(Game& game) {
 }
 
 void PressHandler(Game& game) {
+    if (game.ScreenState == ScreenEditor && EditorPress(game)) return;
     const int n = LastControl(game);
     if (game.notice.NoticeOpen || n <= 0) return;
     for (int i = 1; i <= n; ++i) {
@@ -59,6 +61,7 @@ void PressHandler(Game& game) {
 }
 
 void ReleaseHandler(Game& game) {
+    if (game.ScreenState == ScreenEditor && EditorHelpClick(game)) return;
     if (game.notice.NoticeOpen) {
         NoticeReleaseCheck(game);
         return;
@@ -92,10 +95,14 @@ void ReleaseHandler(Game& game) {
             case KindAction:
                 ScreenAction(game, i);
                 break;
+            case KindImage:
+                if (game.ScreenState == ScreenEditor) EditorPaletteAction(game, i);
+                break;
             default:
                 break;
         }
     }
+    if (!menu.ControlReleased && game.ScreenState == ScreenEditor) EditorCellAction(game);
 }
 
 void ScreenAction(Game& game, int index) {
@@ -103,6 +110,7 @@ void ScreenAction(Game& game, int index) {
         case ScreenMapSelection: MapSelectionAction(game, index); break;
         case ScreenTankSelection: TankSelectionAction(game, index); break;
         case ScreenOptions: OptionsAction(game, index); break;
+        case ScreenEditor: EditorScreenAction(game, index); break;
         default: break;
     }
 }

@@ -90,6 +90,7 @@ void MeasureTick(Pacing& p, int32_t now) {
 
 void PresentFrame(Game& game) {
     Display& d = game.display;
+    if (game.options.DebugMode || game.ScreenState == ScreenEditor) DrawDebugConsole(game);
     if (game.options.ShowFPS) DrawFrameRateReadout(game);
     if (game.notice.NoticeOpen) {
         BlendColor(d.BackBuffer, Rgb(0, 0, 0), 225);

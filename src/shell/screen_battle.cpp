@@ -11,10 +11,16 @@
 #include "shell/input.h"
 #include "shell/notice_panel.h"
 #include "shell/pacing.h"
+#include "shell/pause.h"
 #include "shell/screens.h"
 #include "tanks/catalogue.h"
+#include "view/base_capture_drawing.h"
 #include "view/combat_drawing.h"
+#include "view/countdown_drawing.h"
+#include "view/hud_drawing.h"
 #include "view/map_view.h"
+#include "view/minimap.h"
+#include "view/stats_table.h"
 #include "view/tank_drawing.h"
 #include "world/map_file.h"
 
@@ -48,6 +54,7 @@ bool LoadBattleMap(Game& game, const std::string& name) {
         return false;
     }
     BuildMapSurface(game.view, game.sim.map, game.resources);
+    BuildMinimapPicture(game.sim.map, game.view.Minimap);
     if (RoutePointFileExists(maps, name) && !LoadWaypoints(game.sim.bots, game.log, maps, name))
         OpenNotice(game, "Ошибка загрузки точек ботов", "Точки ботов карты [" + name + "] не загружены.", kSeeLog, "",
                    true, std::nullopt);
@@ -72,13 +79,27 @@ void DrawBattleFrame(Game& game) {
         DrawPlayerAimLines(sim, back);
         DrawEffects(sim, back, game.text);
     }
+    DrawBaseCapture(sim, back, game.text);
+    DrawHud(sim, game.view.Minimap, back, game.text);
+    const BattleFlow& flow = sim.flow;
+    const uint32_t now = sim.input.Clock;
+    if (flow.ShowStats) DrawStatsTable(sim, back, game.text);
+    if (flow.EndCountdownActive) {
+        DrawStatsTable(sim, back, game.text);
+        DrawCountdown("До конца боя осталось:", flow.EndCountdownStart, 15, now, back, game.text);
+    }
+    if (flow.CountdownActive) {
+        DrawStatsTable(sim, back, game.text);
+        DrawCountdown("До начала боя осталось:", flow.CountdownStart, 10, now, back, game.text);
+    }
 }
 
 void BuildBattleScreen(Game& game) {
     BattleSim& sim = game.sim;
     game.display.PresentAlpha = 255;
     sim.options = RuleOptionsOf(game.options);
-    ResetBattleFlow(sim, game.platform.Now());
+    ClearPause(game);
+    ResetBattleFlow(sim, GameClock(game));
     PickBackground(game);
     sim.map.ViewCellsX = 58;
     sim.map.ViewCellsY = 36;
@@ -110,6 +131,10 @@ void RunBattleLoop(Game& game) {
     events.log = &game.log;
     while (game.ScreenState == ScreenBattle) {
         WaitFrame(game);
+        if (IsPaused(game.pause)) {
+            WaitOutPause(game);
+            continue;
+        }
         if (game.pacing.TickDue) UpdateMouse(game);
         events.Clear();
         const FrameInput input = GatherFrameInput(game);

@@ -11,11 +11,6 @@ namespace ironfield {
 
 namespace {
 
-// The screens' boxes are laid out by their two corners; DrawBox wants a size.
-void Box(Surface& target, float x1, float y1, float x2, float y2, Color color, bool filled) {
-    DrawBox(target, x1, y1, x2 - x1, y2 - y1, color, 1, filled);
-}
-
 // A preview picture is drawn from its inner part without the top and left pixel
 // rows. Pictures smaller than expected (never loaded, say) give what they have.
 void DrawPreview(Surface& target, const Surface& preview, int x, int y, int size) {
@@ -28,11 +23,11 @@ void DrawPreview(Surface& target, const Surface& preview, int x, int y, int size
 
 void DrawLoadingBar(Game& game) {
     Surface& target = game.display.BackBuffer;
-    Box(target, 219, 439, 1221, 461, ColorFill, true);
-    Box(target, 220, 440, 1220, 460, ColorFrame, false);
+    DrawBoxCorners(target, 219, 439, 1221, 461, ColorFill, true);
+    DrawBoxCorners(target, 220, 440, 1220, 460, ColorFrame, false);
     // 16.6 pixels a step reach 1218 at the last step (60); the bar never leaves its frame.
     const float end = std::min(222 + float(game.pacing.UpdateSteps) * 16.6f, 1218.0f);
-    Box(target, 222, 442, end, 458, ColorText, true);
+    DrawBoxCorners(target, 222, 442, end, 458, ColorText, true);
     DrawTextShadowed(game.text, target, game.resources.LoadingStatus, 222, 415, ColorText, ColorShadow, -1, 14,
                      "Console", true);
 }
@@ -51,8 +46,8 @@ void DrawSettingsPanels(Game& game) {
     Surface& target = game.display.BackBuffer;
     for (const Column& c : kColumns) {
         DrawTextShadowed(game.text, target, c.heading, c.headingX, 60, ColorText, ColorShadow, -1, 24, "Console", true);
-        Box(target, c.left, 100, c.right, 800, ColorFrame, false);
-        Box(target, c.left + 1, 101, c.right + 1, 801, ColorShadow, false);
+        DrawBoxCorners(target, c.left, 100, c.right, 800, ColorFrame, false);
+        DrawBoxCorners(target, c.left + 1, 101, c.right + 1, 801, ColorShadow, false);
     }
 }
 
@@ -61,10 +56,10 @@ void DrawMapPreviews(Game& game) {
     const MapList& map = game.maps;
 
     DrawPreview(target, map.Map_Preview_Prev, 200, 240, 240);
-    Box(target, 200, 240, 440, 480, ColorFrame, false);
+    DrawBoxCorners(target, 200, 240, 440, 480, ColorFrame, false);
 
     DrawPreview(target, map.Map_Preview_Sel, 480, 120, 480);
-    Box(target, 480, 120, 960, 600, ColorFrame, false);
+    DrawBoxCorners(target, 480, 120, 960, 600, ColorFrame, false);
 
     // Only a selection inside the list has a name; an empty list, or a selection left
     // beyond it after maps were removed, shows that no map is there.
@@ -78,15 +73,15 @@ void DrawMapPreviews(Game& game) {
     }
 
     DrawPreview(target, map.Map_Preview_Next, 1000, 240, 240);
-    Box(target, 1000, 240, 1240, 480, ColorFrame, false);
+    DrawBoxCorners(target, 1000, 240, 1240, 480, ColorFrame, false);
 }
 
 void DrawEditorPanels(Game& game) {
     Surface& target = game.display.BackBuffer;
-    Box(target, 1200, 0, 1439, 899, ColorFill, true);
-    Box(target, 1200, 0, 1439, 899, ColorFrame, false);
-    Box(target, 0, 800, 1439, 899, ColorFill, true);
-    Box(target, 0, 800, 1439, 899, ColorFrame, false);
+    DrawBoxCorners(target, 1200, 0, 1439, 899, ColorFill, true);
+    DrawBoxCorners(target, 1200, 0, 1439, 899, ColorFrame, false);
+    DrawBoxCorners(target, 0, 800, 1439, 899, ColorFill, true);
+    DrawBoxCorners(target, 0, 800, 1439, 899, ColorFrame, false);
     DrawText(game.text, target, "Точки ботов", 1215, 290, ColorText, -1, 24, "Courier New", true);
 }
 

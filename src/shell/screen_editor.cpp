@@ -1,15 +1,25 @@
 #include <string>
 
+#include "battle/battle_setup.h"
+#include "battle/battle_sim.h"
+#include "battle/battle_step.h"
+#include "battle/test_battle_step.h"
+#include "editor/brush.h"
+#include "shell/battle_frame.h"
 #include "shell/controls_builder.h"
+#include "shell/editor_screen.h"
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/menu_handlers.h"
 #include "shell/pacing.h"
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
-#include "battle/battle_setup.h"
-#include "world/map_model.h"
+#include "view/combat_drawing.h"
+#include "view/editor_help_overlay.h"
+#include "view/editor_palette_mark.h"
 #include "view/map_view.h"
+#include "view/tank_drawing.h"
+#include "world/map_model.h"
 
 namespace ironfield {
 
@@ -19,7 +29,71 @@ constexpr int kPaletteKinds = 25;
 
 void AddEditorButton(Game& game, const char* caption, float top) { AddControl(game, caption, 1205, top, 230, 40, KindAction); }
 
+// The editor's update steps in its order. On a tick: the keys, the world's tick
+// (scrolling, the test tank's keys and movement) and, while no test drive runs, the
+// controls' hover with the painting of a held button. Every frame of a test drive:
+// texts, sprites and shells.
+void EditorUpdateSteps(Game& game, BattleEvents& events) {
+    if (game.editor.HelpOpen) {
+        EditorHelpKeys(game);
+        return;
+    }
+    const bool tick = game.pacing.TickDue;
+    if (tick) {
+        PlayerControlStep(game);
+        if (game.menu.FocusedField == 0) EditorKeys(game);
+        if (game.editor.HelpOpen) return;
+    }
+    BattleSim& sim = game.sim;
+    events.Clear();
+    // Taken after the menu keys, so that keys typed into a field do not drive the tank.
+    TakeFrameInput(sim, GatherFrameInput(game));
+    if (tick) {
+        sim.input.MouseX = game.input.MouseX;
+        sim.input.MouseY = game.input.MouseY;
+        EditorTick(sim, events);
+        if (!TestBattleRunning(sim)) {
+            HoverStep(game);
+            EditorPaintHeld(game);
+        }
+        MarkUpdated(game);
+    }
+    TestBattleFrame(sim, events);
+    ApplyBattleEvents(game, events);
+    game.pacing.WorldTicks = sim.flow.WorldTicks;
+}
+
+// The test drive shows every tank layer, whatever the debug and arcade options say.
+void DrawTestBattle(Game& game) {
+    const BattleSim& sim = game.sim;
+    Surface& back = game.display.BackBuffer;
+    DrawTanks(sim, back, game.text);
+    DrawTankDebug(sim, back);
+    DrawProjectiles(sim, back);
+    DrawSprites(sim, game.resources, back);
+    DrawAllAimLines(sim, back);
+    DrawPlayerAimLines(sim, back);
+    DrawEffects(sim, back, game.text);
+}
+
 }  // namespace
+
+void DrawEditorFrame(Game& game) {
+    BattleSim& sim = game.sim;
+    Surface& back = game.display.BackBuffer;
+    DrawMapView(game.view, sim.map, back);
+    DrawObjectHighlight(sim.map, back, game.input.MouseX, game.input.MouseY, BrushPicked(game.editor));
+    DrawBaseRings(game.view, sim.map);
+    DrawWaypoints(game.view, sim.map, sim.bots, back, game.text);
+    if (TestBattleRunning(sim)) {
+        DrawTestBattle(game);
+    } else {
+        DrawEditorPanels(game);
+        DrawControls(game);
+        DrawPaletteMark(back, game.editor.Brush.Texture);
+    }
+    if (game.editor.HelpOpen) DrawEditorHelp(back, game.text);
+}
 
 void BuildEditorScreen(Game& game) {
     game.display.PresentAlpha = 255;
@@ -31,6 +105,10 @@ void BuildEditorScreen(Game& game) {
     ClearBattle(game.sim);
     NewMap(map, game.sim.random, game.log);
     BuildMapSurface(game.view, map, game.resources);
+    game.editor.history = EditHistory{};
+    game.editor.HelpOpen = false;
+    game.sim.options = RuleOptionsOf(game.options);
+    game.sim.flow = BattleFlow{};
 
     ClearControls(game);
     MenuControl& name = AddControl(game, "", 1205, 5, 230, 22, KindTextField);
@@ -62,20 +140,13 @@ void RunEditorLoop(Game& game) {
     BuildEditorScreen(game);
     game.pacing.WorldTicks = 0;
     game.pacing.UpdateSteps = 0;
+    BattleEvents events;
+    events.log = &game.log;
     while (game.ScreenState == ScreenEditor) {
         WaitFrame(game);
         if (game.pacing.TickDue) UpdateMouse(game);
-        if (!game.notice.NoticeOpen) {
-            if (game.pacing.TickDue) game.pacing.WorldTicks += 1;
-            PlayerControlStep(game);
-            HoverStep(game);
-            MarkUpdated(game);
-        }
-        DrawMapView(game.view, game.sim.map, game.display.BackBuffer);
-        DrawBaseRings(game.view, game.sim.map);
-        DrawWaypoints(game.view, game.sim.map, game.sim.bots, game.display.BackBuffer, game.text);
-        DrawEditorPanels(game);
-        DrawControls(game);
+        if (!game.notice.NoticeOpen) EditorUpdateSteps(game, events);
+        DrawEditorFrame(game);
         PresentFrame(game);
     }
 }

@@ -5,6 +5,7 @@
 #include "shell/pacing.h"
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
+#include "view/results_drawing.h"
 
 namespace ironfield {
 
@@ -21,11 +22,13 @@ void RunResultsLoop(Game& game) {
     game.pacing.UpdateSteps = 0;
     while (game.ScreenState == ScreenResults) {
         WaitFrame(game);
+        if (game.pacing.TickDue) game.pacing.WorldTicks += 1;
         UpdateMouse(game);
         PlayerControlStep(game);
         HoverStep(game);
         DrawScreenBackground(game);
         DrawControls(game);
+        DrawResults(game.sim, game.display.BackBuffer, game.text);
         PresentFrame(game);
     }
 }

@@ -7,6 +7,7 @@
 #include "battle/battle_hash.h"
 #include "shell/game.h"
 #include "tanks/catalogue.h"
+#include "view/countdown_drawing.h"
 
 namespace ironfield {
 
@@ -25,7 +26,7 @@ json NoticeJson(const Notice& n) {
 // Seconds left on a running countdown, null when it does not run.
 json CountdownJson(bool active, uint32_t start, uint32_t now, int32_t seconds) {
     if (!active) return nullptr;
-    return seconds - int32_t(now - start) / 1000;
+    return CountdownRemaining(now, start, seconds);
 }
 
 // The catalogue key of a battle tank's type ("kv-1"), found by its name.
@@ -114,6 +115,19 @@ json DamagedCellsJson(const MapState& map) {
     return list;
 }
 
+// The editor's fields, brush and history; null on the other screens.
+json EditorJson(const Game& game) {
+    const auto& controls = game.menu.MenuControls;
+    if (game.ScreenState != ScreenEditor || controls.size() < 3) return nullptr;
+    const EditHistory& h = game.editor.history;
+    return {{"name_field", controls[1].Text},
+            {"size_field", controls[2].Text},
+            {"brush", game.editor.Brush.KindKey},
+            {"undo_steps", h.done},
+            {"redo_steps", h.steps.size() - h.done},
+            {"help", game.editor.HelpOpen}};
+}
+
 }  // namespace
 
 std::string StateJson(const Game& game) {
@@ -125,6 +139,7 @@ std::string StateJson(const Game& game) {
     const std::string mapName = game.maps.SelectedName();
     const json state = {
         {"screen", game.ScreenState},
+        {"paused", IsPaused(game.pause)},
         {"world_ticks", sim.flow.WorldTicks},
         {"hash", HashText(BattleHash(sim))},
         {"tick_rate", game.pacing.TickRate},
@@ -143,6 +158,7 @@ std::string StateJson(const Game& game) {
         {"sprites", sprites},
         {"effects", EffectsJson(sim)},
         {"damaged_cells", DamagedCellsJson(map)},
+        {"editor", EditorJson(game)},
     };
     return state.dump(2) + "\n";
 }

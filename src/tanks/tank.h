@@ -116,6 +116,8 @@ struct TankState {
     std::array<TankType, 6> TankTypes{};          // entries 1 to 5; entry 0 stays blank
     std::vector<Tank> Tanks = std::vector<Tank>(1);  // element 0 is never a tank (its team is 0)
     int16_t SelectedTankType = 1;                 // the catalogue entry shown on the tank screen
+
+    bool operator==(const TankState&) const = default;
 };
 
 }  // namespace ironfield

@@ -16,6 +16,7 @@ namespace ironfield {
 // to be redrawn and track marks to be painted.
 struct MapView {
     Surface MapSurface;
+    Surface Minimap;  // the battle's map at one pixel per cell, for the HUD
 };
 
 // Sizes the surface to the map (a surface of that size is kept) and draws every cell

@@ -14,6 +14,8 @@ struct Projectile {
     int16_t DamageSpread = 0;  // full width of the random spread
     bool Active = false;
     int16_t Owner = 0;  // participant index of the shooter
+
+    bool operator==(const Projectile&) const = default;
 };
 
 // An animation over the map, drawn through its mask frame by frame.
@@ -25,6 +27,8 @@ struct Sprite {
     std::string Key;
     bool Active = false;
     bool Loop = false;
+
+    bool operator==(const Sprite&) const = default;
 };
 
 // A floating text: a damage figure or a message.
@@ -36,6 +40,8 @@ struct Effect {
     int16_t Lifetime = 0;  // ticks
     int16_t Age = 0;
     bool Active = false;
+
+    bool operator==(const Effect&) const = default;
 };
 
 constexpr size_t kMaxEffectIndex = 99;

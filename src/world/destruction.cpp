@@ -87,6 +87,8 @@ void ExplodeObject(BattleSim& sim, BattleEvents& events, ObjectIndex k) {
     for (size_t i = 1; i < tanks.size(); ++i) {
         Tank& tank = tanks[i];
         if (!(PointDistance(tank.X, tank.Y, cx, cy) < 60)) continue;
+        if (Participant* victim = ParticipantAt(sim, tank.ParticipantIndex); victim && !tank.Destroyed)
+            victim->DamageFromObjects += float(p);
         tank.HitPoints = int16_t(tank.HitPoints - p);
         HurtTank(sim, tank, p);
     }
@@ -105,14 +107,15 @@ void BurstAt(BattleSim& sim, BattleEvents& events, ObjectIndex k, int16_t damage
     const MapObject source = sim.map.MapObjects[size_t(k)];
     const int16_t p = RandomPower(sim.random, float(damage));
     const float cx = source.X + 12, cy = source.Y + 12;
-    Participant* shooter =
-        owner > 0 && size_t(owner) < sim.battle.Participants.size() ? &sim.battle.Participants[size_t(owner)] : nullptr;
+    Participant* shooter = ParticipantAt(sim, owner);
     auto& tanks = sim.tanks.Tanks;
     for (size_t i = 1; i < tanks.size(); ++i) {
         Tank& tank = tanks[i];
         const float t = PointDistance(tank.X, tank.Y, cx, cy);
         const float loss = float(p) - 2.0f * t;
         if (!(loss > 0)) continue;
+        if (Participant* victim = ParticipantAt(sim, tank.ParticipantIndex); victim && !tank.Destroyed)
+            victim->DamageFromTanks += loss;
         tank.HitPoints = int16_t(tank.HitPoints - RoundHalfEven(double(loss)));
         if (shooter) shooter->TankDamage += loss;
         HurtTank(sim, tank, p);

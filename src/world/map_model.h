@@ -42,6 +42,8 @@ struct SpawnPoint {
     int16_t Counter1 = 0, Counter2 = 0;  // cleared together with Occupied
     int16_t CellX = 0, CellY = 0;
     int16_t Team = 0;  // 1 green, 2 red
+
+    bool operator==(const SpawnPoint&) const = default;
 };
 
 struct Base {
@@ -49,6 +51,8 @@ struct Base {
     std::vector<int16_t> TeamCounters;  // one per team index, sized when a battle starts
     int16_t CaptureLimit = 100;
     std::vector<int16_t> Present{0};
+
+    bool operator==(const Base&) const = default;
 };
 
 struct MapState {
@@ -70,6 +74,8 @@ struct MapState {
     std::vector<ObjectIndex> CellIndex;
     int32_t CellIndexWidth = 0, CellIndexHeight = 0;
     bool CellIndexRegular = false;
+
+    bool operator==(const MapState&) const = default;
 };
 
 // A fresh record of the kind (position fields zero; all zero for an unknown id).

@@ -15,6 +15,8 @@ struct Team {
     Color Colour = 0;
     float Score = 0;
     int16_t Kills = 0;  // enemy tanks destroyed by the team's members
+
+    bool operator==(const Team&) const = default;
 };
 
 struct Participant {
@@ -24,13 +26,15 @@ struct Participant {
     int16_t Team = 0;       // 1 or 2
     bool IsBot = false;
     int16_t SpawnIndex = 0;
-    float DamageFromObjects = 0;
+    float DamageFromObjects = 0;  // received from exploding map objects
     float ObjectDamage = 0;  // dealt to map objects
     float TankDamage = 0;    // dealt to enemy tanks
-    float DamageFromTanks = 0;
+    float DamageFromTanks = 0;  // received from shells and their bursts
     float DistanceDriven = 0;  // half the pixels the participant's tank moved
     int16_t Kills = 0;
     int16_t AllyKills = 0;
+
+    bool operator==(const Participant&) const = default;
 };
 
 // Lives from one battle set-up to the next; the results screen still reads it.
@@ -39,6 +43,8 @@ struct BattleState {
     std::vector<Participant> Participants = std::vector<Participant>(1);
     int16_t PlayerParticipant = 0;  // 0 while no battle runs
     int16_t PlayerTank = 0;         // the player's index in Tanks
+
+    bool operator==(const BattleState&) const = default;
 };
 
 }  // namespace ironfield

@@ -35,10 +35,6 @@ int16_t RandomDamage(Random& random, const Projectile& shell, float armour = 0) 
     return int16_t(RoundHalfEven(double(float(shell.Damage) + (r - 0.5f) * float(shell.DamageSpread) - armour)));
 }
 
-Participant* ParticipantAt(BattleSim& sim, int16_t p) {
-    return p > 0 && size_t(p) < sim.battle.Participants.size() ? &sim.battle.Participants[size_t(p)] : nullptr;
-}
-
 Team* TeamAt(BattleSim& sim, int16_t t) {
     return t > 0 && size_t(t) < sim.battle.Teams.size() ? &sim.battle.Teams[size_t(t)] : nullptr;
 }
@@ -130,6 +126,7 @@ void HitTanks(BattleSim& sim, size_t i) {
         if (!wasDestroyed) {
             tank.HitPoints = int16_t(tank.HitPoints - dmg);
             if (Participant* shooter = ParticipantAt(sim, shell.Owner)) shooter->TankDamage += float(dmg);
+            if (Participant* victim = ParticipantAt(sim, tank.ParticipantIndex)) victim->DamageFromTanks += float(dmg);
             // A hit interrupts the capture of every base near the tank.
             for (size_t b = 1; b < sim.map.Bases.size(); ++b) {
                 Base& base = sim.map.Bases[b];

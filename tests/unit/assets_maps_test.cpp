@@ -2,10 +2,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <vector>
 
 #include "assets_fixture.h"
+#include "bots/waypoints.h"
+#include "world/map_model.h"
 
 namespace ironfield {
 namespace {
@@ -20,7 +23,6 @@ TEST_F(AssetsMaps, SampleMapsAreSquareWalledAndHaveBothTeams) {
     int count = 0;
     std::set<int> sizes;
     for (const auto& entry : std::filesystem::directory_iterator(Path("maps"))) {
-        if (entry.path().extension() == ".wpb") ADD_FAILURE() << "route points are not shipped: " << entry.path();
         if (entry.path().extension() != ".wrp") continue;
         ++count;
         const std::string name = entry.path().filename().string();
@@ -46,8 +48,9 @@ TEST_F(AssetsMaps, SampleMapsAreSquareWalledAndHaveBothTeams) {
         }
         EXPECT_EQ(border, 0) << name << ": border cells that are not walls";
         EXPECT_EQ(badKinds, 0) << name << ": cells of no known kind";
-        EXPECT_FALSE(green.empty()) << name;
-        EXPECT_FALSE(red.empty()) << name;
+        // A ten-tank battle needs five flags a side.
+        EXPECT_GE(green.size(), 5u) << name;
+        EXPECT_GE(red.size(), 5u) << name;
         EXPECT_GE(bases, 1) << name;
         // The two sides start far apart: at least half the map between any two flags.
         for (const Flag& g : green)
@@ -55,6 +58,31 @@ TEST_F(AssetsMaps, SampleMapsAreSquareWalledAndHaveBothTeams) {
     }
     EXPECT_GE(count, 3);
     EXPECT_EQ(sizes.size(), size_t(count)) << "the sample maps should differ in size";
+}
+
+// Every map comes with route points, on cells a tank can stand on, in routes of
+// several points that run across the map.
+TEST_F(AssetsMaps, SampleMapsHaveRoutesForTheBots) {
+    for (const auto& entry : std::filesystem::directory_iterator(Path("maps"))) {
+        if (entry.path().extension() != ".wrp") continue;
+        const std::string name = entry.path().stem().string();
+        BotState bots;
+        ASSERT_TRUE(LoadWaypoints(bots, Log{}, Path("maps"), name)) << name;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<uint8_t> cells((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const int side = int(std::lround(std::sqrt(double(cells.size()))));
+        std::map<int, int> pointsPerRoute;
+        for (size_t i = 1; i < bots.BotWaypoints.size(); ++i) {
+            const BotWaypoint& p = bots.BotWaypoints[i];
+            ++pointsPerRoute[p.Route];
+            ASSERT_TRUE(p.CellX > 0 && p.CellY > 0 && p.CellX < side - 1 && p.CellY < side - 1) << name;
+            const MapObject o = NewMapObjectRecord(cells[size_t(p.CellY) * size_t(side) + size_t(p.CellX)]);
+            EXPECT_FALSE(o.BlocksTanks) << name << " point " << i;
+            EXPECT_FALSE(p.Targeted) << name;
+        }
+        EXPECT_GE(pointsPerRoute.size(), 4u) << name;
+        for (auto [route, count] : pointsPerRoute) EXPECT_GE(count, 5) << name << " route " << route;
+    }
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ struct BattleFixture {
     // A participant of `team` with a tank of `key` at (x, y) facing `angle`; returns the participant.
     int16_t AddTank(int16_t team, float x, float y, float angle = 0, const char* key = "kv-1") {
         Participant p;
-        p.Name = std::to_string(sim.battle.Participants.size());
+        // Appended rather than prefixed: GCC 12 warns falsely about "p" + std::string.
+        p.Name = "p";
+        p.Name += std::to_string(sim.battle.Participants.size());
         p.Team = team;
         sim.battle.Participants.push_back(p);
         const int16_t index = int16_t(sim.battle.Participants.size() - 1);

@@ -32,6 +32,8 @@ std::string Pump(ScriptRunner& script) {
             case Type::MouseUp: out += "mu" + std::to_string(e.button); break;
             case Type::Close: out += "close"; break;
             case Type::Resize: out += "resize"; break;
+            case Type::FocusLost: out += "blur"; break;
+            case Type::FocusGained: out += "focus"; break;
         }
     }
     return out;
@@ -59,9 +61,11 @@ TEST(PlatformScript, ParsesEveryCommandIntoItsEvents) {
         "down\n"
         "up right\n"
         "down middle\n"
+        "focus off\n"
+        "focus on\n"
         "wait 0\n"
         "close\n");
-    EXPECT_EQ(Pump(*script), "kd65 kd66+ ku65 md1 mu2 md4 close");
+    EXPECT_EQ(Pump(*script), "kd65 kd66+ ku65 md1 mu2 md4 blur focus close");
     EXPECT_EQ(Pump(*script), "") << "a script ending in close does not close twice";
 }
 
@@ -83,6 +87,8 @@ TEST(PlatformScript, ReportsTheLineOfEachError) {
         {"key 65 0\n", "t.txt:1: N must be"},
         {"key 65 2 3\n", "t.txt:1: usage: key CODE [N]"},
         {"shift yes\n", "t.txt:1: shift is on or off"},
+        {"focus\n", "t.txt:1: usage: focus on|off"},
+        {"focus 1\n", "t.txt:1: focus is on or off"},
         {"shot\n", "t.txt:1: usage: shot FILE"},
         {"state\n", "t.txt:1: usage: state FILE"},
         {"close now\n", "t.txt:1: usage: close"},

@@ -6,6 +6,7 @@
 #include "effects.h"
 #include "files.h"
 #include "logo.h"
+#include "sample_routes.h"
 #include "textures.h"
 
 namespace ironfield::assets {
@@ -54,7 +55,10 @@ void WriteAssets(const AssetSet& set, const std::filesystem::path& root) {
     SaveBytes(EncodeWav(set.pressClick, kSampleRate), sounds / "click_tick.wav");
     SaveBytes(EncodeWav(set.hoverClick, kSampleRate), sounds / "click_tock.wav");
     SaveBytes(EncodeWav(set.cannonShot, kSampleRate), sounds / "weapon_fire.wav");
-    for (const SampleMap& map : set.maps) SaveBytes(map.cells, root / "maps" / (map.name + ".wrp"));
+    for (const SampleMap& map : set.maps) {
+        SaveBytes(map.cells, root / "maps" / (map.name + ".wrp"));
+        SaveRoutePoints(map, root / "maps");
+    }
 }
 
 }  // namespace ironfield::assets

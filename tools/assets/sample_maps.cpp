@@ -5,23 +5,16 @@
 #include <stdexcept>
 
 #include "base/random.h"
+#include "sample_kinds.h"
+#include "sample_routes.h"
 
 namespace ironfield::assets {
 
 namespace {
 
-enum Kind : uint8_t {
-    kWall = 1, kBrick = 2, kWood = 3, kGrass = 4, kDirt = 5, kWater = 7, kRoad = 8, kBush = 9,
-    kField = 11, kGreenFlag = 12, kRedFlag = 13, kBags = 14, kBarrels = 15, kBase = 16,
-    kDirtGrassFirst = 17, kDirtTufts = 21, kWaterDirtFirst = 22,
-};
-
 bool IsWater(uint8_t k) { return k == kWater || (k >= kWaterDirtFirst && k < kWaterDirtFirst + 4); }
 // Kinds whose textures stand on grass.
 bool OnGrass(uint8_t k) { return k == kGrass || k == kBush || k == kField || k == kGreenFlag || k == kRedFlag || k == kBags; }
-bool BlocksTanks(uint8_t k) {
-    return k == kWall || k == kBrick || k == kWood || k == kBush || k == 10 || k == kBags || k == kBarrels;
-}
 
 // The four sides in the order of the transition kinds: top, right, bottom, left.
 constexpr int kSideX[4] = {0, 1, 0, -1};
@@ -161,6 +154,36 @@ void Flags(Builder& b, std::initializer_list<std::pair<int, int>> cells) {
     for (auto [x, y] : cells) b.Set(x, y, kGreenFlag);
 }
 
+// The map's routes, each driven once from the green side and once, mirrored
+// through the centre, from the red side; route numbers follow that order.
+// Cells either side of a route kept free of obstacles.
+constexpr float kLaneHalfWidth = 6;
+
+SampleMap WithRoutes(SampleMap map, std::initializer_list<std::vector<CellXY>> routes) {
+    constexpr float kHalfTurn = 3.14159f, kFullTurn = 6.28318f;
+    int16_t number = 0;
+    for (const std::vector<CellXY>& vias : routes) {
+        const std::vector<SampleRoutePoint> points = RecordRoute(map, vias);
+        ++number;
+        for (SampleRoutePoint p : points) {
+            p.route = number;
+            map.routes.push_back(p);
+        }
+        ++number;
+        for (SampleRoutePoint p : points) {
+            p.route = number;
+            p.x = int16_t(map.n - p.x);
+            p.y = int16_t(map.n - p.y);
+            p.hullAngle = p.hullAngle + kHalfTurn > kFullTurn ? p.hullAngle - kHalfTurn : p.hullAngle + kHalfTurn;
+            p.turretAngle = p.hullAngle;
+            map.routes.push_back(p);
+        }
+    }
+    ClearLanes(map, kLaneHalfWidth);
+    if (!RoutePointsReachable(map)) throw std::logic_error("sample map " + map.name + " has unreachable route points");
+    return map;
+}
+
 // Open country: fields, a pond, copses and a crossroads with the base.
 SampleMap Field() {
     Builder b("Поле", 60, 1001);
@@ -173,7 +196,7 @@ SampleMap Field() {
     b.Stroke(24, 1, 27, 14, 1, kRoad);
     b.Stroke(27, 14, 30, 30, 1, kRoad);
     b.Disc(17, 42, 3.5f, kWater);
-    b.Grove(9, 40, 5, 0.7f);
+    b.Grove(10, 47, 4, 0.7f);
     b.Grove(34, 18, 4, 0.6f);
     b.Grove(50, 22, 4, 0.6f);
     b.Rect(27, 27, 33, 33, kDirt);
@@ -181,12 +204,17 @@ SampleMap Field() {
     b.Stroke(25, 25, 25, 27, 0, kBags);
     b.Ruin(42, 44, 48, 49, kBrick);
     b.Rect(10, 15, 12, 16, kWood);
-    b.Scatter(26, 26, 34, 34, 4, kBarrels);
-    b.Stroke(8, 26, 8, 28, 0, kBags);
+    // Fuel barrels at the corners of the crossroads, clear of the ways in.
+    b.Set(27, 27, kBarrels);
+    b.Set(33, 27, kBarrels);
     b.Rect(2, 25, 6, 35, kGrass);
-    Flags(b, {{4, 26}, {4, 30}, {4, 34}, {6, 28}});
+    Flags(b, {{4, 26}, {4, 30}, {4, 34}, {6, 28}, {6, 32}});
     b.Set(30, 30, kBase);
-    return b.Finish();
+    return WithRoutes(b.Finish(), {
+        {{7, 30}, {20, 29}, {30, 29}, {42, 29}, {53, 29}},                // through the crossroads
+        {{6, 27}, {14, 19}, {30, 16}, {45, 14}, {52, 22}, {54, 27}},      // the northern fields
+        {{22, 22}, {38, 22}, {38, 38}, {22, 38}, {22, 24}},               // round the base
+    });
 }
 
 // A winding river with three crossings, villages on either bank, two bases.
@@ -219,8 +247,12 @@ SampleMap River() {
     b.Stroke(35, 54, 35, 57, 0, kBags);
     b.Set(30, 56, kBase);
     b.Scatter(26, 52, 36, 60, 3, kBarrels);
-    Flags(b, {{5, 40}, {5, 45}, {5, 55}, {5, 60}});
-    return b.Finish();
+    Flags(b, {{5, 40}, {5, 45}, {5, 55}, {5, 60}, {8, 50}});
+    return WithRoutes(b.Finish(), {
+        {{8, 50}, {30, 58}, {50, 50}, {70, 44}, {92, 50}},                // by both bases
+        {{6, 42}, {15, 25}, {35, 20}, {60, 20}, {80, 30}, {94, 42}},      // the northern bridge
+        {{6, 58}, {15, 75}, {40, 80}, {65, 80}, {85, 70}, {94, 58}},      // the southern bridge
+    });
 }
 
 // A town of blocks and streets around a central square.
@@ -273,60 +305,16 @@ SampleMap Town() {
         float angle = 6.28318f * float(a) / 24;
         b.Set(75 + int(std::lround(6 * std::sin(angle))), 75 + int(std::lround(6 * std::cos(angle))), kBags);
     }
-    Flags(b, {{4, 140}, {9, 140}, {4, 145}, {9, 145}});
-    return b.Finish();
+    Flags(b, {{4, 140}, {9, 140}, {4, 145}, {9, 145}, {12, 146}});
+    return WithRoutes(b.Finish(), {
+        {{10, 142}, {15, 105}, {45, 105}, {45, 75}, {75, 68}, {105, 75}, {105, 45}, {135, 45}, {140, 10}},
+        {{6, 137}, {15, 75}, {15, 15}, {75, 15}, {135, 15}, {142, 8}},    // the outer streets
+        {{68, 68}, {82, 68}, {82, 82}, {68, 82}, {68, 70}},               // round the square
+    });
 }
 
 }  // namespace
 
 std::vector<SampleMap> MakeSampleMaps() { return {Field(), River(), Town()}; }
-
-bool FlagsAndBasesConnected(const SampleMap& map) {
-    const int n = map.n;
-    // A footprint at (x, y) covers cells x..x+1, y..y+1.
-    auto fits = [&](int x, int y) {
-        if (x < 0 || y < 0 || x + 1 > n || y + 1 > n) return false;
-        for (int dy = 0; dy < 2; ++dy)
-            for (int dx = 0; dx < 2; ++dx)
-                if (BlocksTanks(map.At(x + dx, y + dy))) return false;
-        return true;
-    };
-    std::vector<char> reached(size_t(n + 1) * size_t(n + 1), 0);
-    std::queue<std::pair<int, int>> open;
-    std::vector<std::pair<int, int>> targets;
-    for (int y = 0; y <= n; ++y)
-        for (int x = 0; x <= n; ++x) {
-            uint8_t k = map.At(x, y);
-            if (k == kGreenFlag || k == kRedFlag || k == kBase) targets.push_back({x, y});
-        }
-    int start = -1;
-    for (size_t i = 0; i < targets.size() && start < 0; ++i)
-        if (map.At(targets[i].first, targets[i].second) == kGreenFlag) start = int(i);
-    if (start < 0) return false;
-    auto push = [&](int x, int y) {
-        if (!fits(x, y) || reached[size_t(y) * size_t(n + 1) + size_t(x)]) return;
-        reached[size_t(y) * size_t(n + 1) + size_t(x)] = 1;
-        open.push({x, y});
-    };
-    auto [sx, sy] = targets[size_t(start)];
-    for (int dy = -1; dy <= 0; ++dy)
-        for (int dx = -1; dx <= 0; ++dx) push(sx + dx, sy + dy);
-    while (!open.empty()) {
-        auto [x, y] = open.front();
-        open.pop();
-        for (int s = 0; s < 4; ++s) push(x + kSideX[s], y + kSideY[s]);
-    }
-    auto covered = [&](int x, int y) {
-        for (int dy = -1; dy <= 0; ++dy)
-            for (int dx = -1; dx <= 0; ++dx) {
-                int fx = x + dx, fy = y + dy;
-                if (fx >= 0 && fy >= 0 && reached[size_t(fy) * size_t(n + 1) + size_t(fx)]) return true;
-            }
-        return false;
-    };
-    for (auto [x, y] : targets)
-        if (!covered(x, y)) return false;
-    return true;
-}
 
 }  // namespace ironfield::assets

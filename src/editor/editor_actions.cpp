@@ -1,0 +1,77 @@
+#include "editor/editor_actions.h"
+
+#include "battle/battle_setup.h"
+#include "battle/battle_sim.h"
+#include "editor/map_size.h"
+#include "editor/undo.h"
+#include "world/map_file.h"
+
+namespace ironfield {
+
+namespace {
+
+const char* const kSeeLog = "Смотрите содержимое файла log.txt в папке игры.";
+
+EditorNotice Done(const char* title, std::string line) { return {title, {std::move(line)}, false}; }
+EditorNotice Failed(const char* title, std::string line) { return {title, {std::move(line), kSeeLog}, true}; }
+
+std::optional<EditorNotice> ClearMap(EditorState& editor, EditorWorld& world, EditorFields& fields) {
+    const MapSizeChoice choice = ChooseMapSize(fields.size);
+    if (choice.fieldText) fields.size = *choice.fieldText;
+    BattleSim& sim = world.sim;
+    MapSnapshot before = TakeSnapshot(sim.map, sim.bots);
+    sim.map.MapWidth = sim.map.MapHeight = choice.size;
+    ClearBattle(sim);
+    NewMap(sim.map, sim.random, world.log);
+    ShowNewMap(world);
+    RecordMapChange(editor.history, std::move(before));
+    return choice.notice;
+}
+
+// A map that cannot be loaded leaves the one being edited as it was.
+std::optional<EditorNotice> LoadEditedMap(EditorState& editor, EditorWorld& world, const std::string& name) {
+    BattleSim& sim = world.sim;
+    MapSnapshot before = TakeSnapshot(sim.map, sim.bots);
+    if (!LoadMap(sim.map, sim.random, world.log, world.mapsDir, name))
+        return Failed("Ошибка загрузки карты", "Карта [" + name + "] не загружена.");
+    ClearBattle(sim);
+    ShowNewMap(world);
+    RecordMapChange(editor.history, std::move(before));
+    return Done("Загрузка карты", "Карта [" + name + "] загружена.");
+}
+
+std::optional<EditorNotice> StartTestDrive(EditorWorld& world) {
+    BattleEvents events;
+    events.log = &world.log;
+    if (StartTestBattle(world.sim, world.tickRate, events) || !events.notice) return std::nullopt;
+    return EditorNotice{events.notice->title, events.notice->lines, true};
+}
+
+}  // namespace
+
+std::optional<EditorNotice> EditorAction(EditorState& editor, EditorWorld& world, EditorFields& fields, int control) {
+    BattleSim& sim = world.sim;
+    // Route points go with the map selected in the map list, whatever the name field says.
+    const std::string& routes = fields.routeMap;
+    switch (control) {
+        case ControlClearMap: return ClearMap(editor, world, fields);
+        case ControlLoadMap: return LoadEditedMap(editor, world, fields.name);
+        case ControlSaveMap:
+            if (SaveMap(sim.map, world.log, world.mapsDir, fields.name))
+                return Done("Сохранение карты", "Карта [" + fields.name + "] сохранена.");
+            return Failed("Ошибка сохранения карты", "Карта [" + fields.name + "] не сохранена.");
+        case ControlClearRoutes: ClearWaypoints(sim.bots); return std::nullopt;
+        case ControlSaveRoutes:
+            if (SaveWaypoints(sim.bots, world.log, world.mapsDir, routes))
+                return Done("Сохранение точек ботов", "Точки ботов для карты [" + routes + "] сохранены.");
+            return Failed("Ошибка сохранения точек ботов", "Точки ботов для карты [" + routes + "] не сохранены.");
+        case ControlLoadRoutes:
+            if (LoadWaypoints(sim.bots, world.log, world.mapsDir, routes))
+                return Done("Загрузка точек ботов", "Точки ботов карты [" + routes + "] загружены.");
+            return Failed("Ошибка загрузки точек ботов", "Точки ботов карты [" + routes + "] не загружены.");
+        case ControlTestBattle: return StartTestDrive(world);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace ironfield

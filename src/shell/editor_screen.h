@@ -1,0 +1,31 @@
+#pragma once
+// The editor screen's mouse and keys, between the menu handlers and the editor's actions.
+
+namespace ironfield {
+
+struct Game;
+
+// An action button (controls 3..9).
+void EditorScreenAction(Game& game, int control);
+// A palette button (controls 12..36).
+void EditorPaletteAction(Game& game, int control);
+// A release that hit no control: the cell under the mouse is painted.
+void EditorCellAction(Game& game);
+// A press on the editor screen: the next painted cell starts a new stroke. Returns
+// true when the press only closes the help and must go no further.
+bool EditorPress(Game& game);
+// A release while the help is shown closes it; returns whether it did.
+bool EditorHelpClick(Game& game);
+
+// On every tick while the left button is held over no control: paint the cell under the mouse.
+void EditorPaintHeld(Game& game);
+// F1 shows the help, Ctrl+Z undoes, Ctrl+Y redoes; each once per press.
+void EditorKeys(Game& game);
+// While the help is shown, the first key closes it and does nothing else.
+void EditorHelpKeys(Game& game);
+
+// The editor's frame in its layer order: the map, the highlight, base rings, route
+// points, then the test drive's tanks and shells or the panels and controls; the help.
+void DrawEditorFrame(Game& game);
+
+}  // namespace ironfield

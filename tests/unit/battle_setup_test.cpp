@@ -1,0 +1,243 @@
+// Setting up a battle: the camera on the player's tank, the teams, the bots on their
+// flags, and the notice for each map a battle cannot start on.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/battle_setup.h"
+#include "battle_fixture.h"
+#include "bots/waypoints.h"
+#include "headless_game.h"
+#include "shell/screens.h"
+
+namespace ironfield {
+namespace {
+
+// A 21-cell field with green flags on row 2 and red flags on row 18, and
+// optionally one route point (which brings the bots).
+struct SetupFixture : BattleFixture {
+    SetupFixture(int greens, int reds, bool routePoints) {
+        for (int i = 0; i < greens; ++i) Flag(2 + 2 * i, 2, 1);
+        for (int i = 0; i < reds; ++i) Flag(2 + 2 * i, 18, 2);
+        if (routePoints) AddWaypoint(sim.bots, Log{}, 5, 5, 0, 0, 0, 1, 0);
+        sim.battle = BattleState{};
+        sim.map.ViewCellsX = 58;
+        sim.map.ViewCellsY = 36;
+    }
+    void Flag(int cx, int cy, int16_t team) {
+        Put(cx, cy, team == 1 ? KindSpawnGreen : KindSpawnRed);
+        AddSpawnPoint(sim.map, int16_t(cx), int16_t(cy), team);
+    }
+    bool Start(int16_t type = 3) {
+        BattleChoice choice;
+        choice.playerName = "Ёжик";
+        choice.tankType = type;
+        choice.tickRate = 20;
+        return StartBattle(sim, choice, events);
+    }
+};
+
+TEST(BattleSetup, CameraCentresOnTheTankInsideTheMap) {
+    struct Case {
+        int16_t mapIndex;
+        float x, y, cameraX, cameraY;
+    } cases[] = {
+        {100, 100, 100, 0, 0},
+        {100, 2490, 2490, 1050, 1600},
+        {100, 1000, 1000, 280, 550},
+        // The narrowest map (51 cells, 1275 pixels) is narrower than the view: it is
+        // shown against the view's right edge.
+        {50, 262, 262, -200, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " on " << c.mapIndex);
+        BattleSim sim;
+        sim.map.MapWidth = sim.map.MapHeight = c.mapIndex;
+        sim.map.ViewCellsX = 58;
+        sim.map.ViewCellsY = 36;
+        CentreCameraOn(sim, c.x, c.y);
+        EXPECT_EQ(sim.map.CameraX, c.cameraX);
+        EXPECT_EQ(sim.map.CameraY, c.cameraY);
+    }
+}
+
+TEST(BattleSetup, OneGreenFlagAndNoRoutePointsMakeALoneBattle) {
+    SetupFixture f(1, 0, false);
+    ASSERT_TRUE(f.Start());
+    EXPECT_FALSE(f.events.notice);
+    ASSERT_EQ(f.sim.battle.Teams.size(), 2u);
+    EXPECT_EQ(f.sim.battle.Teams[1].Name, "Бывалые");
+    EXPECT_EQ(f.sim.battle.Teams[1].Colour, Rgb(255, 255, 0));
+    ASSERT_EQ(f.sim.battle.Participants.size(), 2u);
+    const Participant& player = f.sim.battle.Participants[1];
+    EXPECT_EQ(player.Name, "Ёжик");
+    EXPECT_TRUE(player.IsPlayer);
+    EXPECT_EQ(player.SpawnIndex, 1);
+    EXPECT_TRUE(f.sim.map.SpawnPoints[1].Occupied);
+    EXPECT_EQ(f.sim.battle.PlayerParticipant, 1);
+    EXPECT_EQ(f.sim.battle.PlayerTank, 1);
+    ASSERT_EQ(f.sim.tanks.Tanks.size(), 2u);
+    const Tank& tank = f.sim.tanks.Tanks[1];
+    EXPECT_EQ(tank.FullName, "Pz.KpfW.I Ausf.C") << "the type chosen in the menu";
+    EXPECT_EQ(tank.X, 2 * 25 + 12);
+    EXPECT_EQ(tank.Y, 2 * 25 + 12);
+    EXPECT_EQ(tank.HullAngle, 0.0f);
+    EXPECT_EQ(f.sim.bots.CurrentRoute, 1);
+}
+
+TEST(BattleSetup, RoutePointsBringNineBotsOnTheirFlags) {
+    SetupFixture f(5, 5, true);
+    f.Put(10, 10, KindBase);
+    AddBase(f.sim.map, 10, 10);
+    ASSERT_TRUE(f.Start());
+    ASSERT_EQ(f.sim.battle.Teams.size(), 3u);
+    EXPECT_EQ(f.sim.battle.Teams[2].Name, "Раки");
+    EXPECT_EQ(f.sim.battle.Teams[2].Colour, Rgb(192, 0, 0));
+    ASSERT_EQ(f.sim.battle.Participants.size(), 11u);
+    ASSERT_EQ(f.sim.tanks.Tanks.size(), 11u);
+    std::set<int16_t> spawns;
+    for (int16_t i = 2; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        const Participant& bot = f.sim.battle.Participants[size_t(i)];
+        EXPECT_EQ(bot.Name, "Bot #" + std::to_string(i - 1));
+        EXPECT_TRUE(bot.IsBot);
+        const int16_t team = i <= 5 ? 1 : 2;
+        EXPECT_EQ(bot.Team, team);
+        const SpawnPoint& flag = f.sim.map.SpawnPoints[size_t(bot.SpawnIndex)];
+        EXPECT_EQ(flag.Team, team);
+        EXPECT_TRUE(flag.Occupied);
+        spawns.insert(bot.SpawnIndex);
+        const Tank& tank = f.sim.tanks.Tanks[size_t(bot.TankIndex)];
+        EXPECT_EQ(tank.X, flag.CellX * 25 + 12);
+        EXPECT_EQ(tank.Y, flag.CellY * 25 + 12);
+        EXPECT_EQ(tank.HullAngle, team == 1 ? 0.0f : 3.14159f);
+        EXPECT_EQ(tank.BotState, 1);
+        EXPECT_NE(tank.IsBot, 0);
+        EXPECT_EQ(tank.Team, team);
+    }
+    EXPECT_EQ(spawns.size(), 9u) << "every bot on a flag of its own";
+    EXPECT_EQ(f.sim.map.Bases[1].TeamCounters, (std::vector<int16_t>{0, 0, 0}));
+}
+
+TEST(BattleSetup, EachRefusalOpensItsNoticeAndCreatesNoTanks) {
+    const std::vector<std::string> noGreen = {"Не указан спаун игрока.",
+                                              "Установите хотя бы один зеленый флажок точки спауна в редакторе."};
+    const std::vector<std::string> full = {"Все точки спауна были заняты.", "Добавьие точки спауна в редакторе."};
+    struct Case {
+        const char* name;
+        int greens, reds;
+        bool routePoints;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"no green flag", 0, 5, true, noGreen},
+        {"no green flag and no bots", 0, 0, false, noGreen},
+        {"four green flags for five of team 1", 4, 5, true, full},
+        {"four red flags for five bots", 5, 4, true, full},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetupFixture f(c.greens, c.reds, c.routePoints);
+        EXPECT_FALSE(f.Start());
+        ASSERT_TRUE(f.events.notice);
+        EXPECT_EQ(f.events.notice->title, "Ошибка тестирования карты");
+        EXPECT_EQ(f.events.notice->lines, c.lines);
+        EXPECT_TRUE(f.events.notice->hasNextState);
+        EXPECT_EQ(f.events.notice->nextState, 2) << "back to the map selection";
+        EXPECT_EQ(f.sim.tanks.Tanks.size(), 1u);
+        EXPECT_EQ(f.sim.battle.Participants.size(), 1u);
+    }
+}
+
+TEST(BattleSetup, TestBattleOfTheEditor) {
+    SetupFixture f(1, 1, true);
+    ASSERT_TRUE(StartTestBattle(f.sim, 20, f.events));
+    ASSERT_EQ(f.sim.battle.Teams.size(), 3u);
+    EXPECT_EQ(f.sim.battle.Teams[1].Name, "Burrowfox");
+    EXPECT_EQ(f.sim.battle.Teams[1].Score, 1000);
+    EXPECT_EQ(f.sim.battle.Teams[2].Name, "ForeverBot");
+    EXPECT_EQ(f.sim.battle.Teams[2].Score, 1000);
+    ASSERT_EQ(f.sim.tanks.Tanks.size(), 3u);
+    EXPECT_EQ(f.sim.battle.Participants[1].Name, "Player");
+    EXPECT_EQ(f.sim.tanks.Tanks[1].FullName, "КВ-1");
+    EXPECT_EQ(f.sim.battle.Participants[2].Name, "Bot");
+    EXPECT_EQ(f.sim.tanks.Tanks[2].FullName, "Т-54");
+    EXPECT_EQ(f.sim.tanks.Tanks[2].HullAngle, 3.14159f);
+    EXPECT_EQ(f.sim.tanks.Tanks[2].BotState, 0) << "the test bot stands still";
+    EXPECT_EQ(f.sim.mode, BattleMode::TestBattle);
+}
+
+TEST(BattleSetup, TestBattleRefusalsStayInTheEditor) {
+    struct Case {
+        int greens, reds;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, 1, {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна."}},
+        {1,
+         0,
+         {"Все точки спауна были заняты.", "Установите еще точки спауна или откройте карту заново.",
+          "Не забудьте сохранить карту!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        SetupFixture f(c.greens, c.reds, true);
+        EXPECT_FALSE(StartTestBattle(f.sim, 20, f.events));
+        ASSERT_TRUE(f.events.notice);
+        EXPECT_EQ(f.events.notice->lines, c.lines);
+        EXPECT_FALSE(f.events.notice->hasNextState);
+        EXPECT_EQ(f.sim.tanks.Tanks.size(), 1u);
+    }
+}
+
+// The battle screen's own notices, before any tank is set up.
+class BattleScreenNotices : public HeadlessGameTest {
+protected:
+    void Build(const std::string& mapName) {
+        game.maps.MapNames = {"", mapName};
+        if (mapName.empty()) game.maps.MapNames.resize(1);
+        BuildBattleScreen(game);
+    }
+    // A walled field of 21 cells a side with one green flag, as the map file holds it.
+    void WriteField(const std::string& name) {
+        std::vector<uint8_t> grid(21 * 21, KindGrass);
+        for (int y = 0; y <= 20; ++y)
+            for (int x = 0; x <= 20; ++x)
+                if (x == 0 || y == 0 || x == 20 || y == 20) grid[size_t(y * 21 + x)] = KindWall;
+        grid[5 * 21 + 5] = KindSpawnGreen;
+        WriteBytes(folder.path() / "maps" / (name + ".wrp"), grid);
+    }
+};
+
+TEST_F(BattleScreenNotices, EmptyMapList) {
+    Build("");
+    ASSERT_TRUE(game.notice.NoticeOpen);
+    EXPECT_EQ(game.notice.NoticeTitle, "Ошибка загрузки карты");
+    EXPECT_EQ(game.notice.NoticeLine1, "Не выбрана карта для боя.");
+    EXPECT_EQ(game.notice.NoticeLine2, "Выберите карту и начните бой.");
+    EXPECT_EQ(game.notice.NoticeNextState, 2);
+    EXPECT_TRUE(game.notice.NoticeHasNextState);
+}
+
+TEST_F(BattleScreenNotices, MapThatWillNotLoad) {
+    WriteText(folder.path() / "maps" / "broken.wrp", "");
+    Build("broken");
+    ASSERT_TRUE(game.notice.NoticeOpen);
+    EXPECT_EQ(game.notice.NoticeTitle, "Ошибка загрузки карты");
+    EXPECT_EQ(game.notice.NoticeLine1, "Карта [broken] не загружена.");
+    EXPECT_EQ(game.notice.NoticeLine2, "Смотрите содержимое файла log.txt в папке игры.");
+    EXPECT_EQ(game.notice.NoticeNextState, 2);
+    EXPECT_EQ(game.sim.tanks.Tanks.size(), 1u);
+}
+
+TEST_F(BattleScreenNotices, RoutePointsThatWillNotLoadLeaveThePlayerInTheBattle) {
+    WriteField("field");
+    WriteText(folder.path() / "maps" / "field.wpb", "short");
+    Build("field");
+    ASSERT_TRUE(game.notice.NoticeOpen);
+    EXPECT_EQ(game.notice.NoticeTitle, "Ошибка загрузки точек ботов");
+    EXPECT_EQ(game.notice.NoticeLine1, "Точки ботов карты [field] не загружены.");
+    EXPECT_FALSE(game.notice.NoticeHasNextState);
+    EXPECT_EQ(game.sim.tanks.Tanks.size(), 2u) << "the battle goes on without bots";
+}
+
+}  // namespace
+}  // namespace ironfield
