@@ -1,6 +1,6 @@
 // The battle screen playing a recording back: the recorded input drives the rules at
 // the pace it was recorded, and the screen is drawn as in the live battle. The viewer
-// only watches: Escape leaves to the main menu, Pause stops and restarts the playback.
+// only watches: Escape leaves to the main menu, Pause pauses as in a battle.
 #include "battle/battle_flow.h"
 #include "battle/battle_step.h"
 #include "replay/recorded_battle.h"
@@ -8,15 +8,16 @@
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/pacing.h"
+#include "shell/pause.h"
 #include "shell/screens.h"
 #include "view/map_view.h"
+#include "view/minimap.h"
 
 namespace ironfield {
 
 namespace {
 
 constexpr int kKeyEscape = 27;
-constexpr int kKeyPause = 19;
 
 // A key the viewer pressed, taken once per press.
 bool Pressed(Game& game, int key) {
@@ -27,12 +28,14 @@ bool Pressed(Game& game, int key) {
 
 void BuildReplayScreen(Game& game) {
     game.display.PresentAlpha = 255;
+    ClearPause(game);
     PickBackground(game);
     ClearControls(game);
     BattleEvents events;
     events.log = &game.log;
     SetUpRecordedBattle(game.sim, game.replay->setup, game.log, events);
     BuildMapSurface(game.view, game.sim.map, game.resources);
+    BuildMinimapPicture(game.sim.map, game.view.Minimap);
 }
 
 }  // namespace
@@ -45,18 +48,20 @@ void RunReplayLoop(Game& game) {
     BattleEvents events;
     events.log = &game.log;
     size_t next = 0;
-    // The recording's clock, moved on by the time that passes here while not paused.
+    // The recording's clock, moved on by the game clock here (which stands still while paused).
     uint32_t clock = game.replay->setup.startClock;
-    uint32_t last = game.platform.Now();
-    bool paused = false;
+    uint32_t last = GameClock(game);
     while (game.ScreenState == ScreenBattle) {
         WaitFrame(game);
+        if (IsPaused(game.pause)) {
+            WaitOutPause(game);
+            continue;
+        }
         if (Pressed(game, kKeyEscape)) game.ScreenState = ScreenMainMenu;
-        if (Pressed(game, kKeyPause)) paused = !paused;
-        const uint32_t now = game.platform.Now();
-        if (!paused) clock += now - last;
+        const uint32_t now = GameClock(game);
+        clock += now - last;
         last = now;
-        while (!paused && game.ScreenState == ScreenBattle && next < frames.size() &&
+        while (game.ScreenState == ScreenBattle && next < frames.size() &&
                ClockSince(frames[next].Clock, clock) <= 0) {
             events.Clear();
             StepBattleFrame(game.sim, frames[next++], events);

@@ -149,7 +149,7 @@ TEST_F(ReplayScreen, PlaysTheWholeBattleAtItsPaceAndShowsItsResults) {
 
 TEST_F(ReplayScreen, PauseHoldsThePlaybackAndEscapeLeavesForTheMenu) {
     // Paused at once, the ten-second countdown is still on after twenty seconds.
-    Watch("key 19\nwait 1200\nkey 27\nwait 2\n");
+    Watch("key 19\nwait 1200\nkey 19\nwait 2\nkey 27\nwait 2\n");
     EXPECT_EQ(viewer.ScreenState, ScreenMainMenu);
     EXPECT_TRUE(viewer.sim.flow.CountdownActive);
 }
