@@ -14,6 +14,7 @@
 #include "view/loading.h"
 #include "view/surface_ops.h"
 #include "view/map_view.h"
+#include "view/minimap.h"
 
 namespace ironfield {
 
@@ -46,6 +47,7 @@ TimedemoRun PlayTimedemo(Game& game, const Recording& recording, bool present) {
     events.log = &game.log;
     SetUpRecordedBattle(game.sim, recording.setup, game.log, events);
     BuildMapSurface(game.view, game.sim.map, game.resources);
+    BuildMinimapPicture(game.sim.map, game.view.Minimap);
     Display& d = game.display;
 
     TimedemoRun run;
