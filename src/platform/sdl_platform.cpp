@@ -64,6 +64,23 @@ bool VisibleDriver() {
     return asked && std::strstr(asked, driver) != nullptr;
 }
 
+// True when the renderer is OpenGL rasterised by the processor (a machine or virtual
+// display without a graphics card). Each scaled copy then keeps several threads busy,
+// and SDL's own software renderer presents the same frame for a fraction of the time.
+bool EmulatedOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strstr(info.name, "opengl") == nullptr) return false;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (std::strstr(name, software)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
@@ -97,6 +114,13 @@ bool SdlPlatform::Start(std::string& error) {
         return false;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // A renderer the user asked for by name stays, whatever it costs.
+    if (renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && EmulatedOpenGl(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        // Without this the software renderer's window surface is itself uploaded through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         error = std::string("the game window cannot be drawn on: ") + SDL_GetError();
         return false;
