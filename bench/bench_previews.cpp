@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "base/log.h"
-#include "world/map_file.h"
+#include "view/map_previews.h"
 #include "world/map_kinds.h"
 #include "world/map_model.h"
 

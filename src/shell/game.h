@@ -22,7 +22,7 @@
 #include "shell/pause.h"
 #include "tanks/tank.h"
 #include "view/map_view.h"
-#include "world/map_list.h"
+#include "view/map_previews.h"
 #include "view/resources.h"
 
 namespace ironfield {

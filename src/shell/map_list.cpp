@@ -1,7 +1,7 @@
 #include "shell/map_list.h"
 
 #include "shell/game.h"
-#include "world/map_file.h"
+#include "view/map_previews.h"
 
 namespace ironfield {
 

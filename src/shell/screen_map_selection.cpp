@@ -5,10 +5,9 @@
 #include "shell/map_list.h"
 #include "shell/menu_handlers.h"
 #include "shell/pacing.h"
-#include "shell/map_list.h"
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
-#include "world/map_file.h"
+#include "view/map_previews.h"
 
 namespace ironfield {
 

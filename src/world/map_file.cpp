@@ -18,7 +18,6 @@ namespace ironfield {
 
 namespace {
 
-constexpr int kPreviewSize = 100;
 // The longest file whose rounded side is still 251 cells: 251.5 squared, rounded down.
 constexpr size_t kMaxMapFileBytes = 63252;
 // SelectedMap is 16-bit, so the list never offers more maps than it can select.
@@ -56,41 +55,6 @@ bool ReadMapFile(const std::filesystem::path& path, int16_t& n, std::vector<uint
     return true;
 }
 
-// One pixel per cell in the kind's preview colour, from the file alone: no objects
-// and no map surface are made for a picture of 100 x 100 pixels.
-bool DrawPreview(const MapList& list, const Log& log, const std::filesystem::path& mapsDir, int16_t index,
-                 Surface& preview, int16_t& side) {
-    preview.Resize(kPreviewSize, kPreviewSize);
-    const std::string& name = list.MapNames[size_t(index)];
-    const char* what = "Ошибка загрузки карты";
-    if (!IsSafeMapName(name)) return Fail(log, what, name, BadNameError());
-    std::vector<uint8_t> grid;
-    Error error;
-    int16_t n = 0;
-    if (!ReadMapFile(FileOfName(mapsDir, name, "wrp"), n, grid, error)) return Fail(log, what, name, error);
-    const int shown = std::min(n + 1, kPreviewSize);
-    for (int y = 0; y < shown; ++y) {
-        const uint8_t* row = grid.data() + size_t(y) * size_t(n + 1);
-        for (int x = 0; x < shown; ++x) preview.Set(x, y, ToPixel(PreviewColor(row[x])));
-    }
-    side = n;
-    return true;
-}
-
-// What stays of a previewed map: its size, which the editor's next new map takes.
-// The map that was in memory goes, with its objects.
-void KeepOnlyMapSize(MapState& map, int16_t n) {
-    map.MapWidth = n;
-    map.MapHeight = n;
-    map.MapGrid.clear();
-    map.MapObjects.assign(1, MapObject{});
-    map.MapObjectOrder.clear();
-    map.SpawnPoints.assign(1, SpawnPoint{});
-    map.Bases.assign(1, Base{});
-    map.SelectedObject = 0;
-    BuildCellIndex(map);
-}
-
 }  // namespace
 
 bool SaveMap(MapState& map, const Log& log, const std::filesystem::path& mapsDir, const std::string& name) {
@@ -115,14 +79,33 @@ bool SaveMap(MapState& map, const Log& log, const std::filesystem::path& mapsDir
     return true;
 }
 
+bool ReadMapGrid(const Log& log, const std::filesystem::path& mapsDir, const std::string& name, int16_t& n,
+                 std::vector<uint8_t>& grid) {
+    const char* what = "Ошибка загрузки карты";
+    if (!IsSafeMapName(name)) return Fail(log, what, name, BadNameError());
+    Error error;
+    if (!ReadMapFile(FileOfName(mapsDir, name, "wrp"), n, grid, error)) return Fail(log, what, name, error);
+    return true;
+}
+
+void KeepOnlyMapSize(MapState& map, int16_t n) {
+    map.MapWidth = n;
+    map.MapHeight = n;
+    map.MapGrid.clear();
+    map.MapObjects.assign(1, MapObject{});
+    map.MapObjectOrder.clear();
+    map.SpawnPoints.assign(1, SpawnPoint{});
+    map.Bases.assign(1, Base{});
+    map.SelectedObject = 0;
+    BuildCellIndex(map);
+}
+
 bool LoadMap(MapState& map, Random& random, const Log& log, const std::filesystem::path& mapsDir,
              const std::string& name) {
     const char* what = "Ошибка загрузки карты";
-    if (!IsSafeMapName(name)) return Fail(log, what, name, BadNameError());
     int16_t n = 0;
     std::vector<uint8_t> grid;
-    Error error;
-    if (!ReadMapFile(FileOfName(mapsDir, name, "wrp"), n, grid, error)) return Fail(log, what, name, error);
+    if (!ReadMapGrid(log, mapsDir, name, n, grid)) return false;
 
     // Nothing of the old map is touched until the file has been read whole.
     try {
@@ -154,33 +137,6 @@ bool ListFiles(const std::filesystem::path& folder, const std::string& extension
     if (found.size() > kMaxListedMaps) found.resize(kMaxListedMaps);
     list.insert(list.end(), found.begin(), found.end());
     return true;
-}
-
-void ListMaps(MapList& list, MapState& map, const Log& log, const std::filesystem::path& mapsDir) {
-    ListFiles(mapsDir, "wrp", list.MapNames);
-    const size_t last = list.MapNames.size() - 1;
-    if (last == 0) {
-        for (Surface* preview : {&list.Map_Preview_Sel, &list.Map_Preview_Prev, &list.Map_Preview_Next})
-            preview->Resize(kPreviewSize, kPreviewSize);
-        return;
-    }
-    // A map removed since the last listing must not leave the selection dangling.
-    if (list.SelectedMap < 1 || size_t(list.SelectedMap) > last) list.SelectedMap = 1;
-    int16_t side = -1;
-    DrawPreview(list, log, mapsDir, list.SelectedMap, list.Map_Preview_Sel, side);
-    DrawPreview(list, log, mapsDir, PreviousMapIndex(list), list.Map_Preview_Prev, side);
-    DrawPreview(list, log, mapsDir, NextMapIndex(list), list.Map_Preview_Next, side);
-    if (side >= 0) KeepOnlyMapSize(map, side);
-}
-
-int16_t PreviousMapIndex(const MapList& list) {
-    const auto last = static_cast<int16_t>(list.MapNames.size() - 1);
-    return list.SelectedMap < 2 ? last : static_cast<int16_t>(list.SelectedMap - 1);
-}
-
-int16_t NextMapIndex(const MapList& list) {
-    const auto last = static_cast<int16_t>(list.MapNames.size() - 1);
-    return list.SelectedMap >= last ? int16_t(1) : static_cast<int16_t>(list.SelectedMap + 1);
 }
 
 }  // namespace ironfield

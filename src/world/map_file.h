@@ -8,7 +8,6 @@
 
 #include "base/log.h"
 #include "base/random.h"
-#include "world/map_list.h"
 #include "world/map_model.h"
 
 namespace ironfield {
@@ -31,14 +30,13 @@ bool LoadMap(MapState& map, Random& random, const Log& log, const std::filesyste
 // without the extension. A missing folder gives an empty list. Always true.
 bool ListFiles(const std::filesystem::path& folder, const std::string& extension, std::vector<std::string>& list);
 
-// Refreshes MapNames and draws the previews of the selected, previous and next map
-// from their files. The map in memory then keeps only the size of the last map
-// previewed (the next one when it could be read), which the editor's new map takes;
-// its objects and surface are let go. With no map files the previews are blank and
-// the map in memory stays.
-void ListMaps(MapList& list, MapState& map, const Log& log, const std::filesystem::path& mapsDir);
+// The side (highest cell index) and cells of map `name`, x fastest, read from its file
+// alone; a bad name or a file that cannot be read is logged as a failed map load.
+bool ReadMapGrid(const Log& log, const std::filesystem::path& mapsDir, const std::string& name, int16_t& n,
+                 std::vector<uint8_t>& grid);
 
-int16_t PreviousMapIndex(const MapList& list);
-int16_t NextMapIndex(const MapList& list);
+// What stays of a map that was only previewed: its size, which the editor's next new
+// map takes. The map that was in memory goes, with its objects.
+void KeepOnlyMapSize(MapState& map, int16_t n);
 
 }  // namespace ironfield

@@ -6,6 +6,7 @@
 
 #include "bots/waypoints.h"
 #include "headless_game.h"
+#include "view/map_previews.h"
 #include "world/map_file.h"
 #include "world/map_kinds.h"
 #include "world/map_lookup.h"

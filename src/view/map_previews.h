@@ -2,10 +2,13 @@
 // The maps the menus offer: their names and the previews of the selected, previous
 // and next map. Kept apart from the map in play.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "platform/surface.h"
+#include "world/map_model.h"
 
 namespace ironfield {
 
@@ -21,5 +24,15 @@ struct MapList {
         return SelectedMap >= 1 && size_t(SelectedMap) < MapNames.size() ? MapNames[size_t(SelectedMap)] : "";
     }
 };
+
+// Refreshes MapNames and draws the previews of the selected, previous and next map
+// from their files. The map in memory then keeps only the size of the last map
+// previewed (the next one when it could be read), which the editor's new map takes;
+// its objects and surface are let go. With no map files the previews are blank and
+// the map in memory stays.
+void ListMaps(MapList& list, MapState& map, const Log& log, const std::filesystem::path& mapsDir);
+
+int16_t PreviousMapIndex(const MapList& list);
+int16_t NextMapIndex(const MapList& list);
 
 }  // namespace ironfield
