@@ -15,10 +15,7 @@ using json = nlohmann::json;
 // row 70, in columns 20, 28, 36, 44 and 52.
 std::string FieldWithTenFlags() {
     const int n = 81;
-    std::string bytes(size_t(n * n), char(4));
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x)
-            if (x == 0 || y == 0 || x == n - 1 || y == n - 1) bytes[size_t(y * n + x)] = char(1);
+    std::string bytes = WalledMap(n);
     for (int i = 0; i < 5; ++i) {
         bytes[size_t(10 * n + 20 + 8 * i)] = char(12);
         bytes[size_t(70 * n + 20 + 8 * i)] = char(13);

@@ -4,13 +4,7 @@ namespace ironfield {
 namespace {
 
 // A walled map whose inside is all of one kind, so its preview has that kind's colour.
-std::string MapOf(uint8_t inside) {
-    const int n = 51;
-    std::string bytes(size_t(n * n), char(1));
-    for (int y = 1; y < n - 1; ++y)
-        for (int x = 1; x < n - 1; ++x) bytes[size_t(y * n + x)] = char(inside);
-    return bytes;
-}
+std::string MapOf(uint8_t inside) { return WalledMap(51, inside); }
 
 TEST_F(GameRun, OptionsAreSavedAsElevenLines) {
     const std::string script = std::string(kPastLoading) +

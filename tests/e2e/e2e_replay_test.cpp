@@ -8,10 +8,7 @@ namespace {
 // A grass field with a green flag and a row of barrels in front of it.
 std::string FieldWithFlag() {
     const int n = 51;
-    std::string bytes(size_t(n * n), char(4));
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x)
-            if (x == 0 || y == 0 || x == n - 1 || y == n - 1) bytes[size_t(y * n + x)] = char(1);
+    std::string bytes = WalledMap(n);
     bytes[size_t(5 * n + 10)] = char(12);
     for (int x = 8; x < 13; ++x) bytes[size_t(9 * n + x)] = char(15);
     return bytes;

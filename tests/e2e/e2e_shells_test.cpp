@@ -10,9 +10,7 @@ namespace {
 // (10, 7) in the line of fire and a brick wall behind it at row 11.
 std::string ShootingRange() {
     const int n = 21;
-    std::string bytes(size_t(n * n), char(1));
-    for (int y = 1; y < n - 1; ++y)
-        for (int x = 1; x < n - 1; ++x) bytes[size_t(y * n + x)] = char(4);
+    std::string bytes = WalledMap(n);
     bytes[size_t(3 * n + 10)] = char(12);
     bytes[size_t(7 * n + 10)] = char(15);
     for (int x = 8; x <= 12; ++x) bytes[size_t(11 * n + x)] = char(2);

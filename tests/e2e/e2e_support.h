@@ -69,6 +69,15 @@ protected:
     HeadlessPlatform platform;  // only for reading pictures
 };
 
+// The bytes of an n x n map file: a wall border round cells of kind `inside` (grass
+// unless said otherwise).
+inline std::string WalledMap(int n, uint8_t inside = 4) {
+    std::string bytes(size_t(n * n), char(1));
+    for (int y = 1; y < n - 1; ++y)
+        for (int x = 1; x < n - 1; ++x) bytes[size_t(y * n + x)] = char(inside);
+    return bytes;
+}
+
 // Frames the loading screen needs before the main menu is up.
 inline constexpr const char* kPastLoading = "wait 70\n";
 
