@@ -23,6 +23,7 @@
 #include "view/stats_table.h"
 #include "view/tank_drawing.h"
 #include "world/map_file.h"
+#include "world/map_storage.h"
 
 namespace ironfield {
 
@@ -34,14 +35,7 @@ const char* const kSeeLog = "Смотрите содержимое файла lo
 // and cannot be read is a failure.
 bool RoutePointFileExists(const std::filesystem::path& mapsDir, const std::string& name) {
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(mapsDir, ec)) {
-        const std::string file = entry.path().filename().string();
-        if (file.size() != name.size() + 4 || file.compare(0, name.size(), name) != 0) continue;
-        std::string extension = file.substr(name.size());
-        for (char& c : extension) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (extension == ".wpb") return true;
-    }
-    return false;
+    return std::filesystem::exists(FileOfName(mapsDir, name, "wpb"), ec);
 }
 
 // The selected map and its route points; false when the map could not be loaded.
@@ -125,7 +119,6 @@ void BuildBattleScreen(Game& game) {
 
 void RunBattleLoop(Game& game) {
     BuildBattleScreen(game);
-    game.pacing.WorldTicks = 0;
     game.pacing.UpdateSteps = 0;
     BattleEvents events;
     events.log = &game.log;
@@ -141,7 +134,6 @@ void RunBattleLoop(Game& game) {
         RecordBattleFrame(game, input);
         StepBattleFrame(game.sim, input, events);
         ApplyBattleEvents(game, events);
-        game.pacing.WorldTicks = game.sim.flow.WorldTicks;
         DrawBattleFrame(game);
         PresentFrame(game);
     }

@@ -60,7 +60,6 @@ void EditorUpdateSteps(Game& game, BattleEvents& events) {
     }
     TestBattleFrame(sim, events);
     ApplyBattleEvents(game, events);
-    game.pacing.WorldTicks = sim.flow.WorldTicks;
 }
 
 // The test drive shows every tank layer, whatever the debug and arcade options say.
@@ -138,7 +137,6 @@ void BuildEditorScreen(Game& game) {
 
 void RunEditorLoop(Game& game) {
     BuildEditorScreen(game);
-    game.pacing.WorldTicks = 0;
     game.pacing.UpdateSteps = 0;
     BattleEvents events;
     events.log = &game.log;

@@ -40,7 +40,6 @@ void BuildReplayScreen(Game& game) {
 void RunReplayLoop(Game& game) {
     BuildReplayScreen(game);
     const std::vector<FrameInput>& frames = game.replay->frames;
-    game.pacing.WorldTicks = 0;
     game.pacing.UpdateSteps = 0;
     BattleEvents events;
     events.log = &game.log;
@@ -68,7 +67,6 @@ void RunReplayLoop(Game& game) {
         }
         // A recording cut short by the closed window ends with its last frame.
         if (next == frames.size() && game.ScreenState == ScreenBattle) game.ScreenState = ScreenMainMenu;
-        game.pacing.WorldTicks = game.sim.flow.WorldTicks;
         DrawBattleFrame(game);
         PresentFrame(game);
     }
