@@ -22,11 +22,9 @@ void AddEffect(BattleSim& sim, const std::string& text, float x, float y, int16_
 // other key makes an inactive record. Nothing once the list reaches index 999.
 void AddSprite(BattleSim& sim, float x, float y, const std::string& key);
 
-// Object k becomes its destroyed kind in place, keeping its key for saving.
+// Object k becomes its destroyed kind in place, keeping its key for saving. One that
+// explodes (barrels) hurts the tanks and objects around it and may set off more.
 void DestroyObject(BattleSim& sim, BattleEvents& events, ObjectIndex k);
-
-// The explosion of destroyed object k (barrels), hurting tanks and objects around it.
-void ExplodeObject(BattleSim& sim, BattleEvents& events, ObjectIndex k);
 
 // The burst of a high-explosive shell on object k; `owner` is the shooter's participant.
 void BurstAt(BattleSim& sim, BattleEvents& events, ObjectIndex k, int16_t damage, int16_t owner);

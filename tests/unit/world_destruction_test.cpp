@@ -120,7 +120,7 @@ TEST(Destruction, SpritesAndTextsStopAtTheirLimits) {
 
 // The bounded walk of explosions and bursts must leave exactly what the walk over
 // every object leaves. Objects and order are the same; forcing the map to count as
-// irregular makes ExplodeObject and BurstAt walk all objects.
+// irregular makes explosions and bursts walk all objects.
 TEST(Destruction, BoundedWalkLeavesWhatTheFullWalkLeaves) {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
