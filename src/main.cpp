@@ -12,7 +12,6 @@
 #include "platform/platform.h"
 #include "replay/recording_file.h"
 #include "replay/replay_report.h"
-#include "replay/replay_run.h"
 #include "shell/game.h"
 #include "shell/startup.h"
 #include "shell/timedemo.h"
@@ -45,13 +44,10 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
 // A recording played without a window and without drawing: the ending line, and
 // whether the battle ended as it was played.
 int ReplayHeadless(const ironfield::Recording& recording) {
-    ironfield::BattleSim sim;
-    const ironfield::Log nowhere;
-    const ironfield::BattleEnding ending = ironfield::ReplayBattle(sim, recording, nowhere);
-    std::printf("%s\n", ironfield::EndingLine(ending, sim).c_str());
-    const std::string mismatch = ironfield::EndingMismatch(recording.ending, ending);
-    if (mismatch.empty()) return 0;
-    std::fprintf(stderr, "ironfield: %s\n", mismatch.c_str());
+    const ironfield::ReplayCheck check = ironfield::CheckRecording(recording);
+    std::printf("%s\n", check.line.c_str());
+    if (check.mismatch.empty()) return 0;
+    std::fprintf(stderr, "ironfield: %s\n", check.mismatch.c_str());
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "battle/battle_flow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "base/numeric.h"
@@ -11,6 +13,42 @@ namespace ironfield {
 namespace {
 
 constexpr float kBaseRadius = 250;
+
+// The map cells within a base's reach of some living tank, so that the bases no tank
+// is near cost next to nothing. A tank off the grid (or at no number) makes every base
+// count as near, and the distance decides as before.
+class NearTanks {
+public:
+    explicit NearTanks(const BattleSim& sim) : width_(sim.map.MapWidth + 1), height_(sim.map.MapHeight + 1) {
+        cells_.assign(size_t(std::max(width_, 0)) * size_t(std::max(height_, 0)), 0);
+        for (size_t i = 1; i < sim.tanks.Tanks.size(); ++i) {
+            const Tank& t = sim.tanks.Tanks[i];
+            if (t.Destroyed) continue;
+            const float cx = std::floor(t.X / kCellSize), cy = std::floor(t.Y / kCellSize);
+            if (!(cx >= 0 && cy >= 0 && cx < float(width_) && cy < float(height_))) {
+                all_ = true;
+                continue;
+            }
+            const int x = int(cx), y = int(cy);
+            for (int yy = std::max(0, y - kReach); yy <= std::min(height_ - 1, y + kReach); ++yy)
+                for (int xx = std::max(0, x - kReach); xx <= std::min(width_ - 1, x + kReach); ++xx)
+                    cells_[size_t(yy) * size_t(width_) + size_t(xx)] = 1;
+        }
+    }
+
+    bool Covers(int x, int y) const {
+        if (all_ || x < 0 || y < 0 || x >= width_ || y >= height_) return true;
+        return cells_[size_t(y) * size_t(width_) + size_t(x)] != 0;
+    }
+
+private:
+    // A base's centre within kBaseRadius pixels of a tank lies within this many cells
+    // of the tank's cell.
+    static constexpr int kReach = int(kBaseRadius) / kCellSize + 1;
+    int width_, height_;
+    bool all_ = false;
+    std::vector<uint8_t> cells_;
+};
 
 void Decide(BattleSim& sim) {
     sim.flow.EndCountdownStart = sim.input.Clock;
@@ -45,12 +83,20 @@ void CheckLastTeam(BattleSim& sim) {
 
 void CountBases(BattleSim& sim) {
     auto& bases = sim.map.Bases;
-    for (size_t b = 1; b < bases.size(); ++b) bases[b].Present.assign(1, 0);
+    const NearTanks near(sim);
+    // Only a base within reach of a living tank can count one; the rest are skipped
+    // without changing the order in which the others count.
+    std::vector<size_t> reached;
+    for (size_t b = 1; b < bases.size(); ++b) {
+        Base& base = bases[b];
+        if (base.Present.size() != 1 || base.Present[0] != 0) base.Present.assign(1, 0);
+        if (near.Covers(base.CellX, base.CellY)) reached.push_back(b);
+    }
     const int32_t rate = sim.input.TickRate;
     for (size_t i = 1; i < sim.tanks.Tanks.size(); ++i) {
         const Tank& t = sim.tanks.Tanks[i];
         if (t.Destroyed) continue;
-        for (size_t b = 1; b < bases.size(); ++b) {
+        for (const size_t b : reached) {
             Base& base = bases[b];
             const float d = PointDistance(t.X, t.Y, float(base.CellX * kCellSize + 12), float(base.CellY * kCellSize + 12));
             if (!(d < kBaseRadius) || rate == 0) continue;

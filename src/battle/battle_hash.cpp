@@ -75,7 +75,8 @@ public:
     }
     void Add(const Team& t) { All(t.Name, t.Colour, t.Score, t.Kills); }
     void Add(const Participant& p) {
-        All(p.Name, p.IsPlayer, p.TankIndex, p.Team, p.IsBot, p.SpawnIndex, p.DamageFromObjects, p.ObjectDamage,
+        // Two bytes hold every spawn index a map can have (at most 251 x 251).
+        All(p.Name, p.IsPlayer, p.TankIndex, p.Team, p.IsBot, uint16_t(p.SpawnIndex), p.DamageFromObjects, p.ObjectDamage,
             p.TankDamage, p.DamageFromTanks, p.DistanceDriven, p.Kills, p.AllyKills);
     }
     void Add(const BotWaypoint& w) {

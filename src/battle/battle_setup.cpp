@@ -34,8 +34,8 @@ Team MakeTeam(const char* name, Color colour, float score) {
     return team;
 }
 
-int16_t SpawnPointsOf(const BattleSim& sim, int16_t team) {
-    int16_t count = 0;
+int32_t SpawnPointsOf(const BattleSim& sim, int16_t team) {
+    int32_t count = 0;
     for (size_t i = 1; i < sim.map.SpawnPoints.size(); ++i)
         if (sim.map.SpawnPoints[i].Team == team) ++count;
     return count;
@@ -46,7 +46,7 @@ bool HasRoutePoints(const BattleSim& sim) { return sim.bots.BotWaypoints.size() 
 // A participant on a free flag of its team, with its tank at the flag's centre.
 // The flag must exist: the set-ups check the counts first.
 int16_t Enlist(BattleSim& sim, Participant participant, int16_t type, const std::string& key, float angle) {
-    const int16_t spawn = FindFreeSpawn(sim.map, sim.random, participant.Team, true);
+    const int32_t spawn = FindFreeSpawn(sim.map, sim.random, participant.Team, true);
     SpawnPoint& point = sim.map.SpawnPoints[size_t(spawn)];
     point.Occupied = true;
     participant.SpawnIndex = spawn;
@@ -115,7 +115,7 @@ bool StartBattle(BattleSim& sim, const BattleChoice& choice, BattleEvents& event
     sim.battle = BattleState{};
     sim.mode = BattleMode::Battle;
 
-    const int16_t s = FindFreeSpawn(sim.map, sim.random, 1, true);
+    const int32_t s = FindFreeSpawn(sim.map, sim.random, 1, true);
     if (s == 0) {
         Refuse(events, {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна в редакторе."},
                true);
@@ -154,7 +154,7 @@ bool StartBattle(BattleSim& sim, const BattleChoice& choice, BattleEvents& event
 bool StartTestBattle(BattleSim& sim, int32_t tickRate, BattleEvents& events) {
     EmptyBattleLists(sim);
     ResetSpawnPoints(sim.map);
-    const int16_t s = FindFreeSpawn(sim.map, sim.random, 1, true);
+    const int32_t s = FindFreeSpawn(sim.map, sim.random, 1, true);
     if (s == 0) {
         Refuse(events, {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна."}, false);
         return false;

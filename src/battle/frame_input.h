@@ -20,6 +20,10 @@ struct RuleOptions {
     bool operator==(const RuleOptions&) const = default;
 };
 
+// The pacing measures a tick's length in whole milliseconds, so no more ticks than this
+// run in a second; the catalogue's per-second figures are turned with rates up to it.
+constexpr int32_t kMaxTickRate = 1000;
+
 struct FrameInput {
     uint32_t Clock = 0;    // the game clock, milliseconds; it stands still while the game is paused
     bool TickDue = false;  // a logic tick runs in this frame

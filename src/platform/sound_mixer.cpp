@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/sound_file.h"
+
 namespace ironfield {
 
 namespace {
@@ -41,8 +43,9 @@ void SoundMixer::Play(const std::string& path) {
     if (!mixerOpen_) return;
     auto found = chunks_.find(path);
     if (found == chunks_.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) std::fprintf(stderr, "Ironfield: cannot load sound %s: %s\n", path.c_str(), Mix_GetError());
+        std::string problem;
+        Mix_Chunk* chunk = LoadSound(path, problem);
+        if (!chunk) std::fprintf(stderr, "Ironfield: cannot load sound %s: %s\n", path.c_str(), problem.c_str());
         found = chunks_.emplace(path, chunk).first;
     }
     // With every channel busy the sound is dropped, as a busy device would.

@@ -28,5 +28,9 @@ void FillRect(Surface& dst, int x1, int y1, int x2, int y2, Color color);  // co
 void DrawLine(Surface& dst, float x1, float y1, float x2, float y2, Color color, int penWidth = 1, PenMode mode = PenMode::Copy);
 void DrawCircle(Surface& dst, float cx, float cy, float radius, Color color, int penWidth = 1, bool filled = false,
                 PenMode mode = PenMode::Copy);
+// The outline of that circle only over the pixels [left, right) x [top, bottom), exactly
+// as the whole circle paints them there.
+void DrawCircleWithin(Surface& dst, float cx, float cy, float radius, Color color, int penWidth, int left, int top,
+                      int right, int bottom);
 
 }  // namespace ironfield

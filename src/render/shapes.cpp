@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -10,11 +11,16 @@ namespace ironfield {
 
 namespace {
 
-// Paints pixels x1 .. x2 (inclusive) of row y, clipped to the surface.
-void Span(Surface& dst, int64_t y, int64_t x1, int64_t x2, uint32_t pixel, PenMode mode) {
-    if (y < 0 || y >= dst.height) return;
-    x1 = std::max<int64_t>(x1, 0);
-    x2 = std::min<int64_t>(x2, int64_t(dst.width) - 1);
+// The pixels [left, right) x [top, bottom) a shape may paint; by default all.
+struct Window {
+    int64_t left = INT64_MIN, top = INT64_MIN, right = INT64_MAX, bottom = INT64_MAX;
+};
+
+// Paints pixels x1 .. x2 (inclusive) of row y, clipped to the surface and the window.
+void Span(Surface& dst, int64_t y, int64_t x1, int64_t x2, uint32_t pixel, PenMode mode, const Window& w = {}) {
+    if (y < std::max<int64_t>(0, w.top) || y >= std::min<int64_t>(dst.height, w.bottom)) return;
+    x1 = std::max<int64_t>({x1, 0, w.left});
+    x2 = std::min<int64_t>({x2, int64_t(dst.width) - 1, w.right - 1});
     if (x1 > x2) return;
     uint32_t* row = dst.Row(int(y));
     if (mode == PenMode::Mask) {
@@ -24,7 +30,9 @@ void Span(Surface& dst, int64_t y, int64_t x1, int64_t x2, uint32_t pixel, PenMo
     }
 }
 
-void Plot(Surface& dst, int64_t x, int64_t y, uint32_t pixel, PenMode mode) { Span(dst, y, x, x, pixel, mode); }
+void Plot(Surface& dst, int64_t x, int64_t y, uint32_t pixel, PenMode mode, const Window& w = {}) {
+    Span(dst, y, x, x, pixel, mode, w);
+}
 
 // A one-pixel line between whole-pixel end points, both ends included. Each
 // step along the longer axis takes the nearest pixel on the other axis; only
@@ -113,14 +121,14 @@ void WideLine(Surface& dst, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int 
 }
 
 // One-pixel circle outline by the midpoint rule: a closed 8-connected ring.
-void ThinCircle(Surface& dst, int64_t cx, int64_t cy, int64_t r, uint32_t pixel, PenMode mode) {
+void ThinCircle(Surface& dst, int64_t cx, int64_t cy, int64_t r, uint32_t pixel, PenMode mode, const Window& w) {
     int64_t x = r, y = 0, err = 1 - r;
     while (x >= y) {
         // The octant points; on the diagonals and axes some coincide, which
         // neither pen mode minds.
         const int64_t px[8] = {x, y, -y, -x, -x, -y, y, x};
         const int64_t py[8] = {y, x, x, y, -y, -x, -x, -y};
-        for (int i = 0; i < 8; ++i) Plot(dst, cx + px[i], cy + py[i], pixel, mode);
+        for (int i = 0; i < 8; ++i) Plot(dst, cx + px[i], cy + py[i], pixel, mode, w);
         ++y;
         if (err < 0) {
             err += 2 * y + 1;
@@ -142,10 +150,12 @@ int64_t FloorSqrt(double v) {
 
 // The pixels at distance d from the centre with inner < d <= outer (the whole
 // disc when inner is negative): `width` pixels across for either parity.
-void Ring(Surface& dst, int64_t cx, int64_t cy, double inner, double outer, uint32_t pixel, PenMode mode) {
+void Ring(Surface& dst, int64_t cx, int64_t cy, double inner, double outer, uint32_t pixel, PenMode mode,
+          const Window& w) {
     const int64_t reach = FloorSqrt(outer * outer);
     const double in2 = inner >= 0 ? inner * inner : -1;
-    const int64_t first = std::max(-reach, -cy), last = std::min(reach, int64_t(dst.height) - 1 - cy);
+    const int64_t top = std::max<int64_t>(0, w.top), bottom = std::min<int64_t>(dst.height, w.bottom);
+    const int64_t first = std::max(-reach, top - cy), last = std::min(reach, bottom - 1 - cy);
     for (int64_t dy = first; dy <= last; ++dy) {
         const double d2 = double(dy) * double(dy);
         const int64_t out = FloorSqrt(outer * outer - d2);
@@ -153,11 +163,28 @@ void Ring(Surface& dst, int64_t cx, int64_t cy, double inner, double outer, uint
         // Pixels with dx * dx + dy * dy <= inner * inner stay clear.
         const int64_t hole = in2 < 0 ? -1 : FloorSqrt(in2 - d2);
         if (hole < 0) {
-            Span(dst, cy + dy, cx - out, cx + out, pixel, mode);
+            Span(dst, cy + dy, cx - out, cx + out, pixel, mode, w);
         } else {
-            Span(dst, cy + dy, cx - out, cx - hole - 1, pixel, mode);
-            Span(dst, cy + dy, cx + hole + 1, cx + out, pixel, mode);
+            Span(dst, cy + dy, cx - out, cx - hole - 1, pixel, mode, w);
+            Span(dst, cy + dy, cx + hole + 1, cx + out, pixel, mode, w);
         }
+    }
+}
+
+void CircleIn(Surface& dst, float cx, float cy, float radius, Color color, int penWidth, bool filled, PenMode mode,
+              const Window& w) {
+    int32_t x, y, r;
+    if (!PixelCoord(cx, x) || !PixelCoord(cy, y) || !PixelCoord(radius, r) || r < 0) return;
+    const double halfPen = std::max(penWidth, 1) / 2.0;
+    // Nothing to walk round when the circle misses the surface altogether.
+    const double reach = r + halfPen + 1;
+    if (x + reach < 0 || y + reach < 0 || x - reach >= dst.width || y - reach >= dst.height) return;
+    if (filled) {
+        Ring(dst, x, y, -1, r + halfPen, ToPixel(color), mode, w);
+    } else if (penWidth <= 1) {
+        ThinCircle(dst, x, y, r, ToPixel(color), mode, w);
+    } else {
+        Ring(dst, x, y, r - halfPen, r + halfPen, ToPixel(color), mode, w);
     }
 }
 
@@ -184,19 +211,12 @@ void DrawLine(Surface& dst, float x1, float y1, float x2, float y2, Color color,
 }
 
 void DrawCircle(Surface& dst, float cx, float cy, float radius, Color color, int penWidth, bool filled, PenMode mode) {
-    int32_t x, y, r;
-    if (!PixelCoord(cx, x) || !PixelCoord(cy, y) || !PixelCoord(radius, r) || r < 0) return;
-    const double halfPen = std::max(penWidth, 1) / 2.0;
-    // Nothing to walk round when the circle misses the surface altogether.
-    const double reach = r + halfPen + 1;
-    if (x + reach < 0 || y + reach < 0 || x - reach >= dst.width || y - reach >= dst.height) return;
-    if (filled) {
-        Ring(dst, x, y, -1, r + halfPen, ToPixel(color), mode);
-    } else if (penWidth <= 1) {
-        ThinCircle(dst, x, y, r, ToPixel(color), mode);
-    } else {
-        Ring(dst, x, y, r - halfPen, r + halfPen, ToPixel(color), mode);
-    }
+    CircleIn(dst, cx, cy, radius, color, penWidth, filled, mode, Window{});
+}
+
+void DrawCircleWithin(Surface& dst, float cx, float cy, float radius, Color color, int penWidth, int left, int top,
+                      int right, int bottom) {
+    CircleIn(dst, cx, cy, radius, color, penWidth, false, PenMode::Copy, Window{left, top, right, bottom});
 }
 
 }  // namespace ironfield

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include "base/files.h"
 #include "replay/byte_stream.h"
+#include "tanks/catalogue.h"
 #include "world/map_model.h"
 
 namespace ironfield {
@@ -128,6 +130,29 @@ bool ReadBody(std::string_view body, Recording& r) {
     return !in.Failed() && in.Left() == 0;
 }
 
+bool TickRateIsPlayable(int32_t rate) { return rate >= 0 && rate <= kMaxTickRate; }
+
+// The first value of a recording that no battle of the game can have, or empty. A
+// damaged file may hold any value under a valid checksum; the battle must not see it.
+std::string UnplayableValue(const Recording& r) {
+    const BattleSetup& s = r.setup;
+    if (!TickRateIsPlayable(s.choice.tickRate)) return "частота тиков " + std::to_string(s.choice.tickRate);
+    if (s.choice.tankType < 1 || s.choice.tankType > kTankTypeCount)
+        return "номер танка " + std::to_string(s.choice.tankType);
+    for (size_t i = 1; i < s.waypoints.size(); ++i) {
+        const BotWaypoint& w = s.waypoints[i];
+        if (!std::isfinite(w.HullAngle) || !std::isfinite(w.TurretAngle))
+            return "угол точки маршрута " + std::to_string(i);
+    }
+    const BattleEnding& e = r.ending;
+    if (e.ticks < 0 || uint32_t(e.ticks) > e.frames) return "тиков " + std::to_string(e.ticks);
+    if (e.winner < 0 || e.winner > 2) return "победитель " + std::to_string(e.winner);
+    for (size_t i = 0; i < r.frames.size(); ++i)
+        if (!TickRateIsPlayable(r.frames[i].TickRate))
+            return "частота тиков " + std::to_string(r.frames[i].TickRate) + " в кадре " + std::to_string(i + 1);
+    return "";
+}
+
 }  // namespace
 
 std::string PackRecordingBody(std::string_view body) {
@@ -202,6 +227,10 @@ bool DecodeRecording(std::string_view bytes, Recording& recording, std::string& 
         problem = "запись боя повреждена";
         return false;
     }
+    if (const std::string value = UnplayableValue(read); !value.empty()) {
+        problem = "запись боя повреждена (невозможное значение: " + value + ")";
+        return false;
+    }
     recording = std::move(read);
     return true;
 }
@@ -214,6 +243,25 @@ bool WriteRecordingFile(const std::filesystem::path& path, const std::string& by
         return false;
     }
     return ReplaceFile(path, bytes.data(), bytes.size(), error);
+}
+
+bool SaveLastRecording(const std::filesystem::path& folder, const std::string& bytes, Error& error) {
+    const std::filesystem::path last = folder / "last.irr", previous = folder / "previous.irr";
+    bool kept = true;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(last, ec)) {
+        std::string old;
+        kept = ReadWholeFile(last, kHeaderSize + kMaxBodySize, old, error) &&
+               ReplaceFile(previous, old.data(), old.size(), error);
+        if (!kept) error.description = previous.string() + ": " + error.description;
+    }
+    const Error keeping = error;
+    if (!WriteRecordingFile(last, bytes, error)) {
+        error.description = last.string() + ": " + error.description;
+        return false;
+    }
+    error = keeping;
+    return kept;
 }
 
 bool ReadRecordingFile(const std::filesystem::path& path, Recording& recording, std::string& problem) {

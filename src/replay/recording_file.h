@@ -34,6 +34,13 @@ bool UnpackRecordingBody(std::string_view bytes, std::string& body, std::string&
 // Writes the file whole or not at all (the old file stays on failure).
 bool WriteRecordingFile(const std::filesystem::path& path, const std::string& bytes, Error& error);
 
+// Saves a new recording as `folder`/last.irr and keeps the one it replaces as
+// previous.irr. The old one is copied first and the new one renamed over it, so that
+// last.irr holds a whole recording at every moment, the old one or the new one. On
+// failure the reason names the file; the new recording is written even when keeping
+// the old one fails.
+bool SaveLastRecording(const std::filesystem::path& folder, const std::string& bytes, Error& error);
+
 // Reads and decodes the file; false with the reason (file name included).
 bool ReadRecordingFile(const std::filesystem::path& path, Recording& recording, std::string& problem);
 

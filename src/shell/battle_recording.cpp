@@ -1,8 +1,5 @@
 #include "shell/battle_recording.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "base/log.h"
 #include "replay/recorded_battle.h"
 #include "replay/recording_file.h"
@@ -33,14 +30,9 @@ void FinishBattleRecording(Game& game) {
     recorder.active = false;
     const std::string bytes =
         EncodeRecording(recorder.setup, recorder.frames, EndingOf(game.sim, recorder.frames.Count()));
-    const std::filesystem::path folder = game.dir / "replays";
-    const std::filesystem::path last = folder / "last.irr";
     Error error{0, "не удалось сжать запись"};
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(last, ec)) std::filesystem::rename(last, folder / "previous.irr", ec);
-    if (bytes.empty() || !WriteRecordingFile(last, bytes, error))
-        WriteLog(game.log,
-                 "Ошибка записи боя [" + last.string() + "] #" + std::to_string(error.number) + ": " + error.description,
+    if (bytes.empty() || !SaveLastRecording(game.dir / "replays", bytes, error))
+        WriteLog(game.log, "Ошибка записи боя #" + std::to_string(error.number) + ": " + error.description,
                  LogException);
     recorder = BattleRecorder{};
 }

@@ -81,7 +81,11 @@ void LoadOptions(Options& options, const Log& log, const std::string& path) {
                  LogException);
         return;
     }
-    if (content.rfind("\xEF\xBB\xBF", 0) == 0) content.erase(0, 3);
+    ReadOptionsText(options, log, content);
+}
+
+void ReadOptionsText(Options& options, const Log& log, std::string_view content) {
+    if (content.rfind("\xEF\xBB\xBF", 0) == 0) content.remove_prefix(3);
     size_t start = 0;
     while (start < content.size()) {
         size_t end = content.find('\n', start);

@@ -26,6 +26,9 @@ bool SplitKeyValue(std::string_view line, std::string_view separator, std::strin
 // Sets the option of that key; unknown keys are ignored, unreadable booleans logged and ignored.
 void ApplyOption(Options& options, const Log& log, std::string_view key, std::string_view value);
 void LoadOptions(Options& options, const Log& log, const std::string& path);
+// The lines of an options file (a UTF-8 mark at its start is skipped); what they do not
+// set stays as it was.
+void ReadOptionsText(Options& options, const Log& log, std::string_view content);
 void SaveOptions(const Options& options, const Log& log, const std::string& path);
 
 }  // namespace ironfield

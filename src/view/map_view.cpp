@@ -41,12 +41,16 @@ int CameraPixel(float camera) {
 void BuildMapSurface(MapView& view, const MapState& map, const Resources& resources) {
     const int width = (map.MapWidth + 1) * kCellSize, height = (map.MapHeight + 1) * kCellSize;
     if (view.MapSurface.width != width || view.MapSurface.height != height) view.MapSurface.Resize(width, height);
+    view.rings.whole = true;
     for (size_t i = 1; i < map.MapObjects.size(); ++i) DrawCell(view.MapSurface, resources, map.MapObjects[i]);
 }
 
 void RedrawCell(MapView& view, const MapState& map, const Resources& resources, ObjectIndex index) {
     if (index < 1 || size_t(index) >= map.MapObjects.size()) return;
-    DrawCell(view.MapSurface, resources, map.MapObjects[size_t(index)]);
+    const MapObject& object = map.MapObjects[size_t(index)];
+    DrawCell(view.MapSurface, resources, object);
+    const int64_t x = int64_t(object.CellX) * kCellSize, y = int64_t(object.CellY) * kCellSize;
+    MarkPainted(view.rings, view.MapSurface, x, y, x + kCellSize, y + kCellSize);
 }
 
 void DrawMapView(const MapView& view, const MapState& map, Surface& backBuffer) {
@@ -64,14 +68,7 @@ void DrawMapView(const MapView& view, const MapState& map, Surface& backBuffer) 
     FillRect(backBuffer, right, top, backBuffer.width, bottom, kBeyondMap);
 }
 
-void DrawBaseRings(MapView& view, const MapState& map) {
-    for (size_t i = 1; i < map.Bases.size(); ++i) {
-        const Base& base = map.Bases[i];
-        if (base.CaptureLimit <= 0) continue;
-        DrawCircle(view.MapSurface, float(base.CellX * kCellSize + 12), float(base.CellY * kCellSize + 12), 250, kWhite,
-                   5);
-    }
-}
+void DrawBaseRings(MapView& view, const MapState& map) { RepairBaseRings(view.rings, view.MapSurface, map); }
 
 void DrawObjectHighlight(MapState& map, Surface& backBuffer, int32_t mouseX, int32_t mouseY, bool brushHasTexture) {
     if (!ObjectUnderMouse(map, mouseX, mouseY) || !brushHasTexture) return;
@@ -85,27 +82,50 @@ void DrawObjectHighlight(MapState& map, Surface& backBuffer, int32_t mouseX, int
 
 void DrawWaypoints(MapView& view, const MapState& map, const BotState& bots, Surface& backBuffer, TextCache& text) {
     const auto& points = bots.BotWaypoints;
+    const float left = map.CameraX, top = map.CameraY;
+    const float right = left + float(backBuffer.width), bottom = top + float(backBuffer.height);
+    // Markers painted into the map surface show from the next frame on, so those just
+    // outside the view are painted too: the view moves less than this in a frame.
+    constexpr float kMargin = 128;
+    auto nearView = [&](float x1, float y1, float x2, float y2) {
+        return x2 >= left - kMargin && x1 <= right + kMargin && y2 >= top - kMargin && y1 <= bottom + kMargin;
+    };
+    auto painted = [&](float x1, float y1, float x2, float y2) {
+        MarkPainted(view.rings, view.MapSurface, int64_t(std::floor(x1)) - 2, int64_t(std::floor(y1)) - 2,
+                    int64_t(std::ceil(x2)) + 3, int64_t(std::ceil(y2)) + 3);
+    };
     for (size_t i = 1; i < points.size(); ++i) {
         const BotWaypoint& point = points[i];
         const float cellX = float(point.CellX * kCellSize);
         const float cellY = float(point.CellY * kCellSize);
-        DrawText(text, backBuffer, std::to_string(i) + "/" + std::to_string(point.Route), cellX - map.CameraX,
-                 cellY - 18 - map.CameraY, kWhite, -1, 12, "Console", true);
+        // A label is a dozen characters of 12-point text at most: well inside 200 x 40.
+        const float labelX = cellX - map.CameraX, labelY = cellY - 18 - map.CameraY;
+        if (labelX < float(backBuffer.width) && labelY < float(backBuffer.height) && labelX > -200 && labelY > -40)
+            DrawText(text, backBuffer, std::to_string(i) + "/" + std::to_string(point.Route), labelX, labelY, kWhite,
+                     -1, 12, "Console", true);
 
         const float centreX = cellX + 12;
         const float centreY = cellY + 12;
-        const Color frame = point.Targeted ? kWhite : kCyan;
-        const Color hull = point.Targeted ? Rgb(255, 255, 128) : Rgb(255, 255, 0);
-        const Color turret = point.Targeted ? Rgb(255, 128, 128) : Rgb(255, 0, 0);
-        DrawBox(view.MapSurface, cellX, cellY, kCellSize, kCellSize, frame, 1, false);
-        DrawLine(view.MapSurface, centreX, centreY, centreX + 25 * std::sin(point.HullAngle),
-                 centreY + 25 * std::cos(point.HullAngle), hull);
-        DrawLine(view.MapSurface, centreX, centreY, centreX + 25 * std::sin(point.TurretAngle),
-                 centreY + 25 * std::cos(point.TurretAngle), turret);
+        if (nearView(cellX - 14, cellY - 14, cellX + 39, cellY + 39)) {
+            const Color frame = point.Targeted ? kWhite : kCyan;
+            const Color hull = point.Targeted ? Rgb(255, 255, 128) : Rgb(255, 255, 0);
+            const Color turret = point.Targeted ? Rgb(255, 128, 128) : Rgb(255, 0, 0);
+            DrawBox(view.MapSurface, cellX, cellY, kCellSize, kCellSize, frame, 1, false);
+            DrawLine(view.MapSurface, centreX, centreY, centreX + 25 * std::sin(point.HullAngle),
+                     centreY + 25 * std::cos(point.HullAngle), hull);
+            DrawLine(view.MapSurface, centreX, centreY, centreX + 25 * std::sin(point.TurretAngle),
+                     centreY + 25 * std::cos(point.TurretAngle), turret);
+            painted(cellX - 14, cellY - 14, cellX + 39, cellY + 39);
+        }
         if (i > 1) {
             const BotWaypoint& previous = points[i - 1];
-            DrawLine(view.MapSurface, float(previous.CellX * kCellSize + 12), float(previous.CellY * kCellSize + 12),
-                     centreX, centreY, Rgb(128, 128, 128));
+            const float fromX = float(previous.CellX * kCellSize + 12), fromY = float(previous.CellY * kCellSize + 12);
+            const float x1 = std::min(fromX, centreX), x2 = std::max(fromX, centreX);
+            const float y1 = std::min(fromY, centreY), y2 = std::max(fromY, centreY);
+            if (nearView(x1, y1, x2, y2)) {
+                DrawLine(view.MapSurface, fromX, fromY, centreX, centreY, Rgb(128, 128, 128));
+                painted(x1, y1, x2, y2);
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "bots/waypoints.h"
 #include "platform/surface.h"
 #include "render/text.h"
+#include "view/base_rings.h"
 #include "world/map_model.h"
 #include "view/resources.h"
 
@@ -17,6 +18,7 @@ namespace ironfield {
 struct MapView {
     Surface MapSurface;
     Surface Minimap;  // the battle's map at one pixel per cell, for the HUD
+    RingRepairs rings;  // where the base rings are due on MapSurface
 };
 
 // Sizes the surface to the map (a surface of that size is kept) and draws every cell
@@ -32,7 +34,8 @@ void RedrawCell(MapView& view, const MapState& map, const Resources& resources, 
 void DrawMapView(const MapView& view, const MapState& map, Surface& backBuffer);
 
 // A white ring of radius 250 around every base still to be captured, into MapSurface,
-// where it stays until the surface is rebuilt.
+// where it stays until the surface is rebuilt; afterwards only the parts painted over
+// since are drawn again.
 void DrawBaseRings(MapView& view, const MapState& map);
 
 // The editor's cyan crossed square over the object under the mouse, once a palette
@@ -40,7 +43,8 @@ void DrawBaseRings(MapView& view, const MapState& map);
 void DrawObjectHighlight(MapState& map, Surface& backBuffer, int32_t mouseX, int32_t mouseY, bool brushHasTexture);
 
 // Route point labels "index/route" on the back buffer; markers, heading lines and the
-// grey links between consecutive points into MapSurface.
+// grey links between consecutive points into MapSurface. Only what the view shows (and,
+// for the markers, what it may show next frame) is drawn.
 void DrawWaypoints(MapView& view, const MapState& map, const BotState& bots, Surface& backBuffer, TextCache& text);
 
 }  // namespace ironfield

@@ -141,15 +141,15 @@ void ResetSpawnPoints(MapState& map) {
     }
 }
 
-int16_t FindFreeSpawn(const MapState& map, Random& generator, int16_t team, bool random) {
+int32_t FindFreeSpawn(const MapState& map, Random& generator, int16_t team, bool random) {
     const auto& points = map.SpawnPoints;
     auto isFree = [&](size_t i) { return i >= 1 && i < points.size() && points[i].Team == team && !points[i].Occupied; };
     bool any = false;
-    int16_t lowest = 0;
+    int32_t lowest = 0;
     for (size_t i = 1; i < points.size(); ++i) {
         if (points[i].Team != team) continue;
         any = true;
-        if (isFree(i) && lowest == 0) lowest = static_cast<int16_t>(i);
+        if (isFree(i) && lowest == 0) lowest = static_cast<int32_t>(i);
     }
     if (!any) return 0;
     if (lowest == 0) return -1;
@@ -157,7 +157,7 @@ int16_t FindFreeSpawn(const MapState& map, Random& generator, int16_t team, bool
     const double span = double(points.size() - 1) + 0.9999;
     for (;;) {
         const size_t drawn = static_cast<size_t>(FloorInt(double(generator.Next()) * span));
-        if (isFree(drawn)) return static_cast<int16_t>(drawn);
+        if (isFree(drawn)) return static_cast<int32_t>(drawn);
     }
 }
 

@@ -105,8 +105,9 @@ int16_t DamageStage(const MapState& map, ObjectIndex index);
 void ResetSpawnPoints(MapState& map);
 
 // A free spawn point of the team: 0 when the team has none, -1 when all are occupied.
-// Drawn at random, or the lowest one when `random` is false.
-int16_t FindFreeSpawn(const MapState& map, Random& generator, int16_t team, bool random);
+// Drawn at random, or the lowest one when `random` is false. Every cell of a map can be
+// a flag, far more than a 16-bit index holds.
+int32_t FindFreeSpawn(const MapState& map, Random& generator, int16_t team, bool random);
 
 // The grid byte of a cell, or 0 outside the grid.
 uint8_t GridAt(const MapState& map, int x, int y);

@@ -25,7 +25,7 @@ struct Participant {
     int16_t TankIndex = 0;  // in Tanks
     int16_t Team = 0;       // 1 or 2
     bool IsBot = false;
-    int16_t SpawnIndex = 0;
+    int32_t SpawnIndex = 0;  // in SpawnPoints, which may hold a flag on every cell
     float DamageFromObjects = 0;  // received from exploding map objects
     float ObjectDamage = 0;  // dealt to map objects
     float TankDamage = 0;    // dealt to enemy tanks

@@ -95,7 +95,7 @@ TEST(BattleSetup, RoutePointsBringNineBotsOnTheirFlags) {
     EXPECT_EQ(f.sim.battle.Teams[2].Colour, Rgb(192, 0, 0));
     ASSERT_EQ(f.sim.battle.Participants.size(), 11u);
     ASSERT_EQ(f.sim.tanks.Tanks.size(), 11u);
-    std::set<int16_t> spawns;
+    std::set<int32_t> spawns;
     for (int16_t i = 2; i <= 10; ++i) {
         SCOPED_TRACE(i);
         const Participant& bot = f.sim.battle.Participants[size_t(i)];
@@ -240,6 +240,40 @@ TEST_F(BattleScreenNotices, RoutePointsThatWillNotLoadLeaveThePlayerInTheBattle)
     EXPECT_EQ(game.notice.NoticeLine1, "Точки ботов карты [field] не загружены.");
     EXPECT_FALSE(game.notice.NoticeHasNextState);
     EXPECT_EQ(game.sim.tanks.Tanks.size(), 2u) << "the battle goes on without bots";
+}
+
+// The largest map with a flag on every cell inside its border, the red ones last: the
+// flags drawn lie far past what a 16-bit index holds, and every tank stands on its own.
+TEST(BattleSetup, AMapOfFlagsPlacesEveryTankOnAFlagOfItsSide) {
+    BattleSim sim;
+    sim.random.FixSeed(3);
+    const int16_t n = kMaxMapIndex;
+    std::vector<uint8_t> grid(size_t(n + 1) * size_t(n + 1), KindWall);
+    for (int y = 1; y < n; ++y)
+        for (int x = 1; x < n; ++x) grid[size_t(y) * size_t(n + 1) + size_t(x)] = y < n - 1 ? KindSpawnGreen : KindSpawnRed;
+    MapFromGrid(sim.map, sim.random, Log{}, n, grid);
+    ASSERT_GT(sim.map.SpawnPoints.size(), 60000u);
+    AddWaypoint(sim.bots, Log{}, 5, 5, 0, 0, 0, 1, 0);
+    sim.map.ViewCellsX = 58;
+    sim.map.ViewCellsY = 36;
+    BattleEvents events;
+    ASSERT_TRUE(StartBattle(sim, BattleChoice{"Ёжик", 1, 20}, events));
+    ASSERT_EQ(sim.battle.Participants.size(), 11u);
+    std::set<int32_t> spawns;
+    for (size_t i = 1; i < sim.battle.Participants.size(); ++i) {
+        const Participant& p = sim.battle.Participants[i];
+        ASSERT_GE(p.SpawnIndex, 1);
+        ASSERT_LT(size_t(p.SpawnIndex), sim.map.SpawnPoints.size());
+        const SpawnPoint& flag = sim.map.SpawnPoints[size_t(p.SpawnIndex)];
+        EXPECT_EQ(flag.Team, p.Team);
+        EXPECT_TRUE(flag.Occupied);
+        const Tank& tank = sim.tanks.Tanks[size_t(p.TankIndex)];
+        EXPECT_EQ(tank.X, flag.CellX * 25 + 12);
+        EXPECT_EQ(tank.Y, flag.CellY * 25 + 12);
+        spawns.insert(p.SpawnIndex);
+    }
+    EXPECT_EQ(spawns.size(), 10u);
+    EXPECT_GT(*spawns.rbegin(), 32767) << "the draw reached the flags past a 16-bit index";
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <atomic>
 #include <random>
+#include <thread>
 
 #include "battle/battle_sim.h"
+#include "headless_game.h"
 #include "replay/frame_codec.h"
 #include "replay/recording_file.h"
+#include "replay/replay_report.h"
 #include "replay/replay_run.h"
 
 namespace ironfield {
@@ -31,7 +37,7 @@ std::vector<FrameInput> AwkwardFrames(const BattleSetup& setup) {
     for (int i = 0; i < 400; ++i) {
         f.Clock += uint32_t(i % 7 == 0 ? 0 : 17 + i % 5);
         f.TickDue = i % 3 == 0;
-        f.TickRate = i < 10 ? 0 : (i == 200 ? -5 : 20 + i % 2);
+        f.TickRate = i < 10 ? 0 : (i == 200 ? kMaxTickRate : 20 + i % 2);
         if (i % 11 == 0) f.MouseX = i % 22 == 0 ? 2147483647 : -2147483647 - 1;
         if (i % 4 == 0) f.MouseY = i;
         if (i % 9 == 0) f.KeyStates[size_t(i % 256)] = !f.KeyStates[size_t(i % 256)];
@@ -61,7 +67,7 @@ bool SameFrame(const FrameInput& a, const FrameInput& b) {
 TEST(ReplayRecording, EverythingWrittenReadsBackTheSame) {
     const BattleSetup setup = SmallSetup();
     const std::vector<FrameInput> frames = AwkwardFrames(setup);
-    const std::string bytes = EncodeFrames(setup, frames, BattleEnding{0x0123456789ABCDEFull, 0, -3, 2});
+    const std::string bytes = EncodeFrames(setup, frames, BattleEnding{0x0123456789ABCDEFull, 0, 133, 2});
 
     Recording r;
     std::string problem;
@@ -79,7 +85,7 @@ TEST(ReplayRecording, EverythingWrittenReadsBackTheSame) {
     EXPECT_EQ(r.setup.choice.tickRate, 19);
     EXPECT_EQ(r.ending.hash, 0x0123456789ABCDEFull);
     EXPECT_EQ(r.ending.frames, 400u);
-    EXPECT_EQ(r.ending.ticks, -3);
+    EXPECT_EQ(r.ending.ticks, 133);
     EXPECT_EQ(r.ending.winner, 2);
     ASSERT_EQ(r.frames.size(), frames.size());
     for (size_t i = 0; i < frames.size(); ++i) ASSERT_TRUE(SameFrame(r.frames[i], frames[i])) << "frame " << i;
@@ -145,6 +151,102 @@ TEST(ReplayRecording, BrokenFilesAreRefusedWithTheirReason) {
         EXPECT_NE(problem.find(c.reason), std::string::npos) << c.what << ": " << problem;
         EXPECT_EQ(r.setup.seed, 77u) << c.what << ": a refused file leaves the recording as it was";
     }
+}
+
+// Values no battle can have, under a valid checksum: each refused by name before the
+// battle sees it (a huge tick rate would overflow the catalogue's per-tick figures).
+TEST(ReplayRecording, UnplayableValuesAreRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(BattleSetup&, std::vector<FrameInput>&, BattleEnding&)> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"huge tick rate", [](auto& s, auto&, auto&) { s.choice.tickRate = 2147483647; }, "частота тиков 2147483647"},
+        {"tick rate past the pacing", [](auto& s, auto&, auto&) { s.choice.tickRate = kMaxTickRate + 1; }, "частота тиков 1001"},
+        {"negative tick rate", [](auto& s, auto&, auto&) { s.choice.tickRate = -1; }, "частота тиков -1"},
+        {"no tank", [](auto& s, auto&, auto&) { s.choice.tankType = 0; }, "номер танка 0"},
+        {"sixth tank", [](auto& s, auto&, auto&) { s.choice.tankType = 6; }, "номер танка 6"},
+        {"angle not a number", [](auto& s, auto&, auto&) { s.waypoints[1].HullAngle = std::nanf(""); }, "угол точки маршрута 1"},
+        {"infinite angle", [](auto& s, auto&, auto&) { s.waypoints[1].TurretAngle = HUGE_VALF; }, "угол точки маршрута 1"},
+        {"negative ticks", [](auto&, auto&, auto& e) { e.ticks = -3; }, "тиков -3"},
+        {"more ticks than frames", [](auto&, auto&, auto& e) { e.ticks = 401; }, "тиков 401"},
+        {"third team", [](auto&, auto&, auto& e) { e.winner = 3; }, "победитель 3"},
+        {"frame's tick rate", [](auto&, auto& f, auto&) { f[7].TickRate = 1 << 30; }, "частота тиков 1073741824 в кадре 8"},
+    };
+    for (const Case& c : cases) {
+        BattleSetup setup = SmallSetup();
+        std::vector<FrameInput> frames = AwkwardFrames(setup);
+        BattleEnding ending;
+        c.damage(setup, frames, ending);
+        Recording r;
+        std::string problem;
+        EXPECT_FALSE(DecodeRecording(EncodeFrames(setup, frames, ending), r, problem)) << c.what;
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << c.what << ": " << problem;
+    }
+}
+
+TEST(ReplayRecording, TheWholeStoredEndingMustMatchTheReplay) {
+    const BattleEnding recorded{0xABCull, 400, 133, 2};
+    struct Case {
+        const char* what;
+        BattleEnding replayed;
+        const char* reason;  // null: a match
+    };
+    const Case cases[] = {
+        {"the same", recorded, nullptr},
+        {"hash", {0xABDull, 400, 133, 2}, "хеш 0000000000000abd"},
+        {"ticks", {0xABCull, 400, 132, 2}, "тиков 132"},
+        {"winner", {0xABCull, 400, 133, 0}, "победитель 0"},
+        {"frames", {0xABCull, 399, 133, 2}, "кадров 399"},
+    };
+    for (const Case& c : cases) {
+        const std::string mismatch = EndingMismatch(recorded, c.replayed);
+        if (!c.reason)
+            EXPECT_EQ(mismatch, "") << c.what;
+        else
+            EXPECT_NE(mismatch.find(c.reason), std::string::npos) << c.what << ": " << mismatch;
+    }
+}
+
+// A reader that looks at last.irr while battle after battle is saved must always find
+// a whole recording there; the one replaced is kept as previous.irr.
+TEST(ReplayRecording, LastRecordingIsWholeAtEveryMomentOfASave) {
+    TempFolder folder;
+    const std::filesystem::path replays = folder.path() / "replays";
+    std::vector<std::string> versions;
+    for (uint32_t i = 0; i < 2; ++i) {
+        BattleSetup setup = SmallSetup();
+        setup.seed = i;
+        versions.push_back(EncodeFrames(setup, AwkwardFrames(setup), BattleEnding{}));
+    }
+    Error error;
+    ASSERT_TRUE(SaveLastRecording(replays, versions[0], error)) << error.description;
+    EXPECT_FALSE(std::filesystem::exists(replays / "previous.irr"));
+
+    std::atomic<bool> saving{true};
+    std::atomic<int> looks{0}, broken{0};
+    std::thread reader([&] {
+        while (saving) {
+            Recording r;
+            std::string problem;
+            if (!ReadRecordingFile(replays / "last.irr", r, problem)) ++broken;
+            ++looks;
+        }
+    });
+    for (int i = 1; i <= 40; ++i) ASSERT_TRUE(SaveLastRecording(replays, versions[size_t(i % 2)], error)) << error.description;
+    saving = false;
+    reader.join();
+    EXPECT_EQ(broken, 0) << "of " << looks << " looks";
+    EXPECT_EQ(ReadText(replays / "last.irr"), versions[0]);
+    EXPECT_EQ(ReadText(replays / "previous.irr"), versions[1]);
+
+    // A previous.irr that cannot be replaced still lets the new battle be saved.
+    std::filesystem::remove(replays / "previous.irr");
+    std::filesystem::create_directories(replays / "previous.irr" / "in the way");
+    EXPECT_FALSE(SaveLastRecording(replays, versions[1], error));
+    EXPECT_NE(error.description.find("previous.irr"), std::string::npos) << error.description;
+    EXPECT_EQ(ReadText(replays / "last.irr"), versions[1]);
 }
 
 // Random damage of two kinds: to the file (which the checksum must catch), and to the
