@@ -37,9 +37,10 @@ private:
 
 BattleSetup SetupFrom(Bytes& in) {
     BattleSetup s;
-    // Half the inputs play on a small map, the rest on any size up to the largest.
+    // Most inputs play on a small map, which runs fast; the top sixteen values give the
+    // sizes up to the largest.
     const uint8_t size = in.Next();
-    s.mapIndex = int16_t((size & 0x80) ? (size & 0x7F) * kMaxMapIndex / 0x7F : size % 24);
+    s.mapIndex = int16_t(size >= 0xF0 ? (size - 0xF0) * kMaxMapIndex / 0x0F : size % 40);
     const uint8_t options = in.Next();
     s.options.Use_Sound = false;
     s.options.AutoScrollOnMove = options & 1;

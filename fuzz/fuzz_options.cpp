@@ -11,13 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Log log;
     Options read;
     LoadOptions(read, log, file.string());
-    SaveOptions(read, log, file.string());
+    // Written as a save writes it (without the save's syncing, which only slows the run).
+    const std::string text = OptionsText(read);
     Options again;
-    LoadOptions(again, log, file.string());
-    // A name holding a line break cannot be written on one line; the flags always can.
-    if (read.PlayerName.find('\n') == std::string::npos && read.PlayerName.find('\r') == std::string::npos)
-        FUZZ_CHECK(again.PlayerName == read.PlayerName);
-    FUZZ_CHECK(again.DebugMode == read.DebugMode && again.Arcade == read.Arcade && again.ShowFPS == read.ShowFPS &&
-               again.Use_Sound == read.Use_Sound && again.DrawTrack == read.DrawTrack);
+    ReadOptionsText(again, log, text);
+    FUZZ_CHECK(OptionsText(again) == text);
     return 0;
 }

@@ -1,4 +1,4 @@
-// The bots' route-point file (maps/<name>.wpb): loaded, used as the bots use it, saved
+// The bots' route-point file (maps/<name>.wpb): loaded, used as the bots use it, written
 // and loaded again unchanged.
 #include "bots/waypoints.h"
 #include "fuzz_support.h"
@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int16_t nearest = NearestPointOffRoute(bots, float(p.CellX * 25 + 12), float(p.CellY * 25 + 12), int16_t(i));
         FUZZ_CHECK(nearest >= 0 && size_t(nearest) < points.size());
     }
-    FUZZ_CHECK(SaveWaypoints(bots, log, maps, "again"));
+    // Written as a save writes it (without the save's syncing, which only slows the run).
+    const std::vector<uint8_t> bytes = WaypointFileBytes(bots);
+    WriteFuzzFile(maps / "again.wpb", bytes.data(), bytes.size());
     BotState again;
     FUZZ_CHECK(LoadWaypoints(again, log, maps, "again"));
     FUZZ_CHECK(again == bots);

@@ -1,6 +1,7 @@
 #pragma once
 // What the fuzz targets share: a folder of their own for the readers that take a file.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,16 +10,25 @@
 
 namespace ironfield {
 
-// A temporary folder made at the first call and removed when the process ends.
+// A temporary folder made at the first call and removed when the process ends; in
+// memory where the system offers it, since every run writes its input there.
 inline const std::filesystem::path& FuzzFolder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ironfield-fuzz-XXXXXX").string();
-        std::filesystem::path made = mkdtemp(pattern.data());
+        std::string pattern = "/dev/shm/ironfield-fuzz-XXXXXX";
+        char* made = mkdtemp(pattern.data());
+        if (!made) {
+            pattern = (std::filesystem::temp_directory_path() / "ironfield-fuzz-XXXXXX").string();
+            made = mkdtemp(pattern.data());
+        }
+        if (!made) {
+            std::perror("ironfield fuzz: no temporary folder");
+            std::abort();
+        }
         std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(FuzzFolder(), ec);
         });
-        return made;
+        return std::filesystem::path(made);
     }();
     return folder;
 }

@@ -41,6 +41,8 @@ void AddWaypoint(BotState& bots, const Log& log, int16_t cellX, int16_t cellY, f
                  int16_t reserved, int16_t route, int32_t recordTag);
 void ClearWaypoints(BotState& bots);
 
+// The bytes of the file: every point, element 0 included, in 26-byte records.
+std::vector<uint8_t> WaypointFileBytes(const BotState& bots);
 bool SaveWaypoints(const BotState& bots, const Log& log, const std::filesystem::path& mapsDir, const std::string& name);
 // On failure the points in memory stay as they were.
 bool LoadWaypoints(BotState& bots, const Log& log, const std::filesystem::path& mapsDir, const std::string& name);

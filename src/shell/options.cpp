@@ -98,9 +98,14 @@ void ReadOptionsText(Options& options, const Log& log, std::string_view content)
     }
 }
 
-void SaveOptions(const Options& options, const Log& log, const std::string& path) {
+std::string OptionsText(const Options& options) {
     std::string text = "PlayerName=" + options.PlayerName + "\r\n";
     for (const auto& [name, member] : kFlags) text += std::string(name) + "=" + FlagText(options.*member) + "\r\n";
+    return text;
+}
+
+void SaveOptions(const Options& options, const Log& log, const std::string& path) {
+    const std::string text = OptionsText(options);
     Error error;
     if (!ReplaceFile(path, text.data(), text.size(), error)) {
         WriteLog(log, "Ошибка сохранения настроек [" + path + "] #" + std::to_string(error.number) + ": " + error.description,

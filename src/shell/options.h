@@ -30,5 +30,7 @@ void LoadOptions(Options& options, const Log& log, const std::string& path);
 // set stays as it was.
 void ReadOptionsText(Options& options, const Log& log, std::string_view content);
 void SaveOptions(const Options& options, const Log& log, const std::string& path);
+// What SaveOptions writes: one key=value line per option.
+std::string OptionsText(const Options& options);
 
 }  // namespace ironfield

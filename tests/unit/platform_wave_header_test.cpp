@@ -49,7 +49,9 @@ TEST(WaveHeader, ChunksMustLieInsideTheFile) {
         std::string problem;
         const bool ok = CheckWaveFile(c.bytes, problem);
         EXPECT_EQ(ok, c.reason == nullptr) << c.what << ": " << problem;
-        if (c.reason) EXPECT_NE(problem.find(c.reason), std::string::npos) << c.what << ": " << problem;
+        if (c.reason) {
+            EXPECT_NE(problem.find(c.reason), std::string::npos) << c.what << ": " << problem;
+        }
     }
 }
 
