@@ -28,6 +28,8 @@ struct Golden {
     std::string fact;
 };
 
+void PrintTo(const Golden& g, std::ostream* os) { *os << g.file; }
+
 std::vector<Golden> ReadManifest() {
     std::vector<Golden> goldens;
     std::ifstream in(kGoldenDir / "goldens.txt");
