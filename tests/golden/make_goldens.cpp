@@ -9,6 +9,7 @@
 // the player's keys and mouse scripted from what the battle shows; a small map's
 // battle is searched over seeds until it shows the fact it is named for.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,8 +35,10 @@ constexpr uint32_t kStartClock = 1000000;
 constexpr int32_t kTickRate = 20;
 constexpr int32_t kTickMs = 1000 / kTickRate;
 constexpr int32_t kCountdownMs = 10000;
-constexpr int16_t kArcadeTank = 1;  // kv-1, armour-piercing
-constexpr int16_t kHeavyTank = 4;   // isu-152, high-explosive
+// Catalogue indices of the player's tank.
+constexpr int16_t kKv1 = 1;     // armour-piercing
+constexpr int16_t kT54 = 2;
+constexpr int16_t kIsu152 = 4;  // high-explosive
 
 // The player's hands: called on every tick frame once the countdown is over, with the
 // milliseconds of battle so far; sets the held keys and the cursor of `in`.
@@ -221,8 +224,7 @@ std::vector<Plan> SmallMapPlans() {
         Field f(36, true);
         f.Row(9, 2, f.n - 2, KindBrick);
         f.Row(10, 2, f.n - 2, KindBrick);
-        Plan p{"burst.irr", "burst", Setup(f.n, f.grid, f.points, kHeavyTank), FireAhead, 40000, 20};
-        p.setup.options.TowerToCursor = false;
+        Plan p{"burst.irr", "burst", Setup(f.n, f.grid, f.points, kIsu152), FireAhead, 40000, 20};
         plans.push_back(p);
     }
     {
@@ -230,7 +232,8 @@ std::vector<Plan> SmallMapPlans() {
         // the barrels around, a later one sets several off at once.
         Field f(36, true);
         for (int y = 9; y <= 11; ++y) f.Row(y, 3, f.n - 3, KindBarrels);
-        Plan p{"barrel-chain.irr", "barrel-chain", Setup(f.n, f.grid, f.points, kArcadeTank), DriveAndSweep, 40000, 20};
+        Plan p{"barrel-chain.irr", "barrel-chain", Setup(f.n, f.grid, f.points, kKv1), DriveAndSweep, 40000,
+                20};
         p.setup.options.Arcade = true;
         plans.push_back(p);
     }
@@ -238,13 +241,13 @@ std::vector<Plan> SmallMapPlans() {
         // A base between the green flags, the red team penned: the green team holds it.
         Field f(36, true);
         f.Set(f.n / 2, 6, KindBase);
-        Plan p{"base-capture.irr", "base-capture", Setup(f.n, f.grid, f.points, kArcadeTank), HoldTheBase, 0, 20};
+        Plan p{"base-capture.irr", "base-capture", Setup(f.n, f.grid, f.points, kKv1), HoldTheBase, 0, 20};
         plans.push_back(p);
     }
     {
         // An open field: the teams meet in the middle until one is gone.
         Field f(30, false);
-        Plan p{"last-team.irr", "last-team", Setup(f.n, f.grid, f.points, kHeavyTank), JoinTheFight, 0, 40};
+        Plan p{"last-team.irr", "last-team", Setup(f.n, f.grid, f.points, kIsu152), JoinTheFight, 0, 40};
         p.setup.options.TowerToCursor = true;
         p.setup.options.Control_AutoBreak = true;
         plans.push_back(p);
@@ -252,7 +255,7 @@ std::vector<Plan> SmallMapPlans() {
     {
         // The bots of a side in one another's line of fire.
         Field f(30, false);
-        Plan p{"ally-fire.irr", "ally-fire", Setup(f.n, f.grid, f.points, kArcadeTank), StandStill, 0, 60};
+        Plan p{"ally-fire.irr", "ally-fire", Setup(f.n, f.grid, f.points, kKv1), StandStill, 0, 60};
         plans.push_back(p);
     }
     {
@@ -261,7 +264,7 @@ std::vector<Plan> SmallMapPlans() {
         Field f(36, true);
         f.Row(12, 5, 12, KindWood);
         f.Row(14, 20, 30, KindBags);
-        Plan p{"escape.irr", "escape", Setup(f.n, f.grid, f.points, 2), DriveAbout, 25000, 1};
+        Plan p{"escape.irr", "escape", Setup(f.n, f.grid, f.points, kT54), DriveAbout, 25000, 1};
         p.setup.startClock = 4294960000u;
         p.setup.options.DrawTrack = true;
         p.setup.options.BackwardReverse = true;
@@ -273,9 +276,12 @@ std::vector<Plan> SmallMapPlans() {
 
 // ---- Shipped maps ----
 
-// Patrols: forward, a turn, forward, firing whenever loaded at whatever it faces.
+// Patrols: forward, a turn, forward, firing whenever loaded at whatever it faces. Now
+// and then the cursor rests on an edge of the screen and the view scrolls.
 void Patrol(const BattleSim&, int32_t battleMs, FrameInput& in) {
     const int32_t second = battleMs / 1000;
+    in.MouseX = second == 20 || second == 21 ? 1439 : second == 30 ? 0 : 720;
+    in.MouseY = second == 25 ? 899 : second == 35 ? 0 : 450;
     Hold(in, KeyW, second % 8 < 5);
     Hold(in, KeyA, second % 8 == 5);
     Hold(in, KeyRight, second % 10 == 7);
@@ -300,7 +306,7 @@ std::vector<Plan> ShippedMapPlans(const std::filesystem::path& mapsDir) {
         }
         for (uint32_t seed : {1u, 2u}) {
             Plan p{std::string(m.file) + "-seed" + std::to_string(seed) + ".irr", "fight",
-                   Setup(n, grid, bots.BotWaypoints, seed == 1 ? kArcadeTank : kHeavyTank), Patrol, 90000, 1};
+                   Setup(n, grid, bots.BotWaypoints, seed == 1 ? kKv1 : kIsu152), Patrol, 90000, 1};
             p.setup.seed = seed;
             p.setup.options.Arcade = seed == 2;
             plans.push_back(p);
