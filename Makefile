@@ -2,6 +2,7 @@
 # make test   install what is missing, build and run every test (also under sanitizers)
 # make bench  build and run the benchmarks
 # make fuzz   build the fuzz targets (clang) and run each RUNS times (make fuzz RUNS=1000000)
+# make goldens  record the pinned battles of tests/golden again (see the README first)
 
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
             libsdl2-ttf-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev \
@@ -13,7 +14,7 @@ RUNS ?= 200
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps fuzz-deps build play test test-release test-sanitize fuzz bench clean
+.PHONY: deps fuzz-deps build play test test-release test-sanitize fuzz bench goldens clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -45,24 +46,29 @@ test-sanitize: deps
 	cd build-sanitize && export IRONFIELD_ASSETS=$$PWD LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp && \
 	  ./unit_tests && ./e2e_tests
 
-# Each target starts from its seeds in fuzz/corpus and keeps what it finds new in
-# build-fuzz/corpus; a crash, hang, leak or sanitizer report stops the run and leaves
-# its input in build-fuzz/crashes/<target>/.
+# Each target starts from its seeds in fuzz/corpus (the recordings from the pinned
+# battles of tests/golden) and keeps what it finds new in build-fuzz/corpus; a crash,
+# hang, leak or sanitizer report stops the run and leaves its input in
+# build-fuzz/crashes/<target>/.
 fuzz: fuzz-deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIRONFIELD_FUZZ=ON \
 	  -DIRONFIELD_WERROR=ON
 	cmake --build build-fuzz -j $(JOBS)
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p build-fuzz/corpus/$$t build-fuzz/crashes/$$t; \
+	  if [ $$t = recording ]; then seeds=tests/golden; else seeds=fuzz/corpus/$$t; fi; \
 	  echo "fuzz_$$t: $(RUNS) runs"; \
 	  build-fuzz/fuzz_$$t -runs=$(RUNS) -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
-	    -artifact_prefix=build-fuzz/crashes/$$t/ build-fuzz/corpus/$$t fuzz/corpus/$$t \
+	    -artifact_prefix=build-fuzz/crashes/$$t/ build-fuzz/corpus/$$t $$seeds \
 	    > build-fuzz/fuzz_$$t.log 2>&1 || { tail -n 40 build-fuzz/fuzz_$$t.log; exit 1; }; \
 	  grep -E '^#[0-9]+ +DONE' build-fuzz/fuzz_$$t.log || true; \
 	done
 
 bench: build
 	for b in build/bench_*; do $$b; done
+
+goldens: build
+	./build/make_goldens tests/golden build/maps
 
 clean:
 	rm -rf build build-sanitize build-fuzz

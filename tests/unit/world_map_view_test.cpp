@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "render_fake_platform.h"
 #include "world/map_kinds.h"
+#include "render/raster.h"
 #include "view/map_view.h"
+#include "view/surface_ops.h"
 #include "world_map_fixture.h"
 
 namespace ironfield {
@@ -190,6 +193,67 @@ TEST(WorldMapView, RoutePointsMarkTheMapAndLabelTheView) {
     EXPECT_TRUE(platform.requests[0].bold);
     EXPECT_EQ(back.At(50 - 10, 32 - 4), kWhitePixel);  // label above the cell, camera taken off
     EXPECT_EQ(back.At(200 - 10, 182 - 4), kWhitePixel);
+}
+
+// With thousands of route points a frame draws only those in the view: labels inside it,
+// markers inside it or close enough to show after the next step of the camera.
+TEST(WorldMapView, RoutePointsFarFromTheViewAreNeitherMarkedNorLabelled) {
+    FakeTextPlatform platform;
+    TextCache text;
+    text.platform = &platform;
+    MapState map;
+    MapView view;
+    view.MapSurface.Resize(6275, 6275);
+    map.CameraX = 2500;
+    map.CameraY = 2500;
+    BotState bots;
+    AddWaypoint(bots, Log{}, 110, 110, 0, 0, 0, 1, 0);  // in the view
+    AddWaypoint(bots, Log{}, 162, 110, 0, 0, 0, 2, 0);  // just right of the view (it ends at x 3940)
+    AddWaypoint(bots, Log{}, 240, 240, 0, 0, 0, 3, 0);  // far away
+    Surface back(1440, 900);
+    DrawWaypoints(view, map, bots, back, text);
+    EXPECT_EQ(platform.texts, (std::vector<std::string>{"1/1"}));
+    EXPECT_EQ(view.MapSurface.At(110 * 25, 110 * 25), kCyanPixel);
+    EXPECT_EQ(view.MapSurface.At(162 * 25, 110 * 25), kCyanPixel);
+    EXPECT_EQ(view.MapSurface.At(240 * 25, 240 * 25), 0u);
+    EXPECT_EQ(view.MapSurface.At(3412, 2762), ToPixel(Rgb(128, 128, 128))) << "the link between the near points";
+}
+
+// Rings drawn once and repaired where cells, track marks and route markers painted over
+// them leave the map surface exactly as drawing every ring every frame does.
+TEST(WorldMapView, RingsRepairedWherePaintedMatchEveryRingDrawnEachFrame) {
+    Random random(4);
+    MapState map = NewTestMap(60, random);
+    for (auto [x, y] : {std::pair{5, 5}, {30, 30}, {31, 30}, {55, 10}, {12, 50}}) AddBase(map, int16_t(x), int16_t(y));
+    Resources resources;
+    for (int kind = 1; kind <= kKindCount; ++kind) resources.TextureObj.emplace_back(25, 25, uint32_t(kind) * 0x0A0301);
+    MapView repaired, everyFrame;
+    BuildMapSurface(repaired, map, resources);
+    BuildMapSurface(everyFrame, map, resources);
+    FakeTextPlatform platform;
+    TextCache text;
+    text.platform = &platform;
+    Surface back(1440, 900);
+    std::mt19937 draw(9);
+    for (int frame = 0; frame < 60; ++frame) {
+        BattleEvents events;
+        for (int i = 0; i < 6; ++i) events.RedrawCell(ObjectIndex(1 + draw() % (map.MapObjects.size() - 1)));
+        for (int i = 0; i < 4; ++i) {
+            const float x = float(draw() % 1525), y = float(draw() % 1525);
+            events.TrackLine(x, y, x + float(draw() % 40) - 20, y + float(draw() % 40) - 20);
+        }
+        // Route points come and go, so their old markers must not outlive them on a ring.
+        BotState bots;
+        for (int i = 0; i < int(draw() % 5); ++i)
+            AddWaypoint(bots, Log{}, int16_t(draw() % 61), int16_t(draw() % 61), 0.3f * float(i), 1.0f, 0, 1, 0);
+        for (MapView* view : {&repaired, &everyFrame}) ApplySurfaceOps(*view, map, resources, events);
+        DrawBaseRings(repaired, map);
+        for (size_t b = 1; b < map.Bases.size(); ++b)
+            DrawCircle(everyFrame.MapSurface, float(map.Bases[b].CellX * 25 + 12), float(map.Bases[b].CellY * 25 + 12),
+                       250, Rgb(255, 255, 255), 5);
+        for (MapView* view : {&repaired, &everyFrame}) DrawWaypoints(*view, map, bots, back, text);
+        ASSERT_TRUE(repaired.MapSurface.pixels == everyFrame.MapSurface.pixels) << "frame " << frame;
+    }
 }
 
 }  // namespace
