@@ -34,7 +34,7 @@ TEST(WaveHeader, ChunksMustLieInsideTheFile) {
     };
     const Case cases[] = {
         {"whole", Wave(kFormat + Chunk("data", "abcd", 4)), nullptr},
-        {"odd chunk padded", Wave(Chunk("LIST", "xyz\0", 3) + kFormat + Chunk("data", "abc", 3)), nullptr},
+        {"odd chunk padded", Wave(Chunk("LIST", std::string("xyz\0", 4), 3) + kFormat + Chunk("data", "abc", 3)), nullptr},
         {"last pad missing", Wave(kFormat + Chunk("data", "abc", 3)), nullptr},
         {"empty", "", "не звук WAV"},
         {"a picture", "BM" + std::string(60, '\0'), "не звук WAV"},
