@@ -92,6 +92,7 @@ void BM_FirstRingsOnBasesEverywhere(benchmark::State& state) {
     Screen screen(state);
     if (!screen.platform) return;
     BattleSim sim = BasesEverywhere();
+    BuildMapSurface(screen.view, sim.map, screen.resources);
     for (auto _ : state) {
         screen.view.rings.whole = true;
         DrawBaseRings(screen.view, sim.map);

@@ -13,7 +13,20 @@ constexpr float kRingRadius = 250;
 constexpr int kRingPen = 5;
 // No pixel of a ring lies farther than this from its centre.
 constexpr int kRingReach = 253;
+// Nor nearer than this.
+constexpr int kRingHole = 246;
 constexpr Color kWhite = Rgb(255, 255, 255);
+
+// False when no pixel of the tile lies in the ring: the whole tile is inside its hole
+// or outside it (by a pixel to spare either way).
+bool RingCrossesTile(int64_t cx, int64_t cy, int tx, int ty) {
+    const int64_t x0 = int64_t(tx) * kTile - cx, x1 = x0 + kTile - 1;
+    const int64_t y0 = int64_t(ty) * kTile - cy, y1 = y0 + kTile - 1;
+    auto nearest = [](int64_t a, int64_t b) { return a > 0 ? a : b < 0 ? -b : 0; };
+    auto farthest = [](int64_t a, int64_t b) { return std::max(a < 0 ? -a : a, b < 0 ? -b : b); };
+    const int64_t nx = nearest(x0, x1), ny = nearest(y0, y1), fx = farthest(x0, x1), fy = farthest(y0, y1);
+    return nx * nx + ny * ny <= kRingReach * kRingReach && fx * fx + fy * fy >= kRingHole * kRingHole;
+}
 
 int TileOf(int64_t pixel, int tiles) { return int(std::clamp<int64_t>(pixel / kTile, 0, tiles - 1)); }
 
@@ -89,7 +102,7 @@ void RepairBaseRings(RingRepairs& repairs, Surface& surface, const MapState& map
         if (!paintedIn(tx0, ty0, tx1, ty1)) continue;
         for (int ty = ty0; ty <= ty1; ++ty)
             for (int tx = tx0; tx <= tx1; ++tx)
-                if (repairs.painted[size_t(ty) * size_t(repairs.tilesX) + size_t(tx)])
+                if (repairs.painted[size_t(ty) * size_t(repairs.tilesX) + size_t(tx)] && RingCrossesTile(cx, cy, tx, ty))
                     DrawCircleWithin(surface, float(cx), float(cy), kRingRadius, kWhite, kRingPen, tx * kTile,
                                      ty * kTile, (tx + 1) * kTile, (ty + 1) * kTile);
     }
