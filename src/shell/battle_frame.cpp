@@ -44,7 +44,8 @@ void ApplyBattleEvents(Game& game, const BattleEvents& events) {
     for (int key : events.releasedKeys) game.input.KeyStates[size_t(key) % 256] = false;
     if (events.notice) {
         const NoticeRequest& n = *events.notice;
-        OpenNotice(game.notice, Notice{n.title, n.lines, true, n.hasNextState ? std::optional(n.nextState) : std::nullopt});
+        const std::optional<int32_t> next = n.hasNextState ? std::optional(n.nextState) : std::nullopt;
+        OpenNotice(game.notice, Notice{n.title, n.lines, true, next});
     }
     if (events.nextScreen >= 0) game.ScreenState = events.nextScreen;
 }

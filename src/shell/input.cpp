@@ -15,7 +15,9 @@ namespace {
 
 // Letters, digits and space type what their keys show; the other codes from 32 up
 // stand for unrelated characters (37, the left arrow, would type "%"), so they are not typed.
-bool TypableKey(int code) { return code == KeySpace || (code >= Key0 && code <= Key9) || (code >= KeyA && code <= KeyZ); }
+bool TypableKey(int code) {
+    return code == KeySpace || (code >= Key0 && code <= Key9) || (code >= KeyA && code <= KeyZ);
+}
 
 }  // namespace
 

@@ -42,15 +42,16 @@ bool LoadBattleMap(Game& game, const std::string& name) {
     const std::filesystem::path maps = game.dir / "maps";
     ClearBattle(game.sim);
     if (!LoadMap(game.sim.map, game.sim.random, game.log, maps, name)) {
-        OpenNotice(game.notice,
-                   Notice{"Ошибка загрузки карты", {"Карта [" + name + "] не загружена.", kSeeLog}, true, ScreenMapSelection});
+        OpenNotice(game.notice, Notice{"Ошибка загрузки карты", {"Карта [" + name + "] не загружена.", kSeeLog}, true,
+                                       ScreenMapSelection});
         return false;
     }
     BuildMapSurface(game.view, game.sim.map, game.resources);
     BuildMinimapPicture(game.sim.map, game.view.Minimap);
     if (RoutePointFileExists(maps, name) && !LoadWaypoints(game.sim.bots, game.log, maps, name))
         OpenNotice(game.notice,
-                   Notice{"Ошибка загрузки точек ботов", {"Точки ботов карты [" + name + "] не загружены.", kSeeLog}, true});
+                   Notice{"Ошибка загрузки точек ботов", {"Точки ботов карты [" + name + "] не загружены.", kSeeLog},
+                          true});
     return true;
 }
 
@@ -100,8 +101,9 @@ void BuildBattleScreen(Game& game) {
     sim.mode = BattleMode::None;
     const std::string name = game.maps.SelectedName();
     if (name.empty()) {
-        OpenNotice(game.notice, Notice{"Ошибка загрузки карты", {"Не выбрана карта для боя.", "Выберите карту и начните бой."},
-                                       true, ScreenMapSelection});
+        OpenNotice(game.notice, Notice{"Ошибка загрузки карты",
+                                       {"Не выбрана карта для боя.", "Выберите карту и начните бой."}, true,
+                                       ScreenMapSelection});
         return;
     }
     // After a failed load the battle has no tanks: nothing to fight on a map that is not there.

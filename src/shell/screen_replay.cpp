@@ -32,7 +32,8 @@ void ReplayUpdate(Game& game) {
     const uint32_t now = GameClock(game);
     p.clock += now - p.last;
     p.last = now;
-    while (game.ScreenState == ScreenBattle && p.next < frames.size() && ClockSince(frames[p.next].Clock, p.clock) <= 0) {
+    while (game.ScreenState == ScreenBattle && p.next < frames.size() &&
+           ClockSince(frames[p.next].Clock, p.clock) <= 0) {
         BattleEvents events;
         events.log = &game.log;
         StepBattleFrame(game.sim, frames[p.next++], events);
