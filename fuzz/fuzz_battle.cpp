@@ -13,7 +13,7 @@
 #include "replay/recording_file.h"
 #include "replay/replay_run.h"
 #include "tanks/catalogue.h"
-#include "tanks/controls.h"
+#include "base/key_codes.h"
 #include "world/combat.h"
 
 using namespace ironfield;
