@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/key_codes.h"
 #include "battle/battle_sim.h"
 #include "battle/battle_step.h"
 #include "fuzz_support.h"
@@ -13,7 +14,6 @@
 #include "replay/recording_file.h"
 #include "replay/replay_run.h"
 #include "tanks/catalogue.h"
-#include "base/key_codes.h"
 #include "world/combat.h"
 
 using namespace ironfield;
