@@ -18,6 +18,7 @@ void ApplySurfaceOps(MapView& view, const MapState& map, const Resources& resour
             RedrawCell(view, map, resources, op.object);
         else
             DrawLine(view.MapSurface, op.x1, op.y1, op.x2, op.y2, kTrackColour, kTrackWidth, PenMode::Mask);
+        ++view.Changes;
     }
 }
 
