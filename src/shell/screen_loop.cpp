@@ -64,11 +64,15 @@ void RunFrame(Game& game, const ScreenRow& row) {
     MeasureFrameTimes(game);
 }
 
-void RunScreen(Game& game, const ScreenRow& row) {
+void EnterScreen(Game& game, const ScreenRow& row) {
     row.build(game);
-    ForgetPicture(game);
     game.pacing.WorldTicks = 0;
     game.pacing.UpdateSteps = 0;
+    ForgetPicture(game);
+}
+
+void RunScreen(Game& game, const ScreenRow& row) {
+    EnterScreen(game, row);
     while (game.ScreenState == row.screen) RunFrame(game, row);
     if (row.leave) row.leave(game);
 }

@@ -10,6 +10,10 @@ struct ScreenRow;
 // Runs the chain of screens from the current ScreenState until the game exits.
 void RunScreens(Game& game);
 
+// The builder, then what every screen starts from: its counters at zero and its first
+// frame drawn.
+void EnterScreen(Game& game, const ScreenRow& row);
+
 // One screen from its builder to its leaving: frames run while ScreenState keeps the
 // row's screen.
 void RunScreen(Game& game, const ScreenRow& row);
