@@ -180,7 +180,7 @@ TEST_F(RestingScreens, PicturesAreThoseOfDrawingEveryFrameAndFewFramesAreDrawn) 
          {40, 41, 42}, 8},
         {"results, hover on the menu button", ScreenResults, PlayedBattle, {Move(40, 600, 870)}, 80, {40}, 4},
         {"editor, a brush, its highlight and a painted cell", ScreenEditor, nullptr,
-         {Click(20, 72, 830), Move(22, 300, 300), Click(50, 400, 300), Move(52, 600, 400)}, 110, {20, 21, 22, 52},
+         {Click(20, 72, 830), Move(22, 300, 300), Click(50, 300, 300), Move(52, 600, 400)}, 110, {20, 21, 22, 52},
          2 + 2 * 8},
         {"editor, a failed load opens a notice, Ok lights and closes it", ScreenEditor,
          [](Game& game) { game.maps.MapNames = {""}; },
@@ -193,6 +193,18 @@ TEST_F(RestingScreens, PicturesAreThoseOfDrawingEveryFrameAndFewFramesAreDrawn) 
         {"map selection under a notice, Ok lit", ScreenMapSelection, OpenTestNotice, {Move(30, 950, 515)}, 60,
          {30}, 4},
         {"network screen", ScreenNetwork, nullptr, {}, 40, {}, 2},
+        // The toggle is lit while the mouse is on it, on or off: only leaving it shows.
+        {"options, smooth graphics switched off", ScreenOptions, nullptr, {Click(20, 700, 170), Move(22, 600, 600)},
+         60, {22}, 2 + 2 * 3},
+        {"loading, a step a frame", ScreenLoading, nullptr, {}, 50, {1, 2, 3, 49}, 50},
+        // Last: the readout stays on. The tick budget starts off its mark, so the figures
+        // move while it settles.
+        {"main menu with the frame-rate readout", ScreenMainMenu,
+         [](Game& game) {
+             game.options.ShowFPS = true;
+             game.pacing.TickSync = 30;
+         },
+         {}, 120, {1, 2, 3}, 120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
