@@ -29,13 +29,14 @@ namespace {
 
 // One input of a frame, at back-buffer pixels (the headless window is 1440 x 900).
 struct Act {
-    enum class Kind { Move, Click, Key } kind;
+    enum class Kind { Move, Click, Tap, Key } kind;
     int frame;
     int x = 0, y = 0;  // Move and Click
     int key = 0;       // Key: down in its frame, up in the next
 };
 Act Move(int frame, int x, int y) { return {Act::Kind::Move, frame, x, y}; }
 Act Click(int frame, int x, int y) { return {Act::Kind::Click, frame, x, y}; }  // down, then up a frame later
+Act Tap(int frame, int x, int y) { return {Act::Kind::Tap, frame, x, y}; }      // down and up in one frame
 Act Press(int frame, int key) { return {Act::Kind::Key, frame, 0, 0, key}; }
 
 // A game in a folder of its own that sees the generated pictures and copies of the maps.
@@ -103,6 +104,15 @@ protected:
                     e.type = a.frame == frame ? PlatformEvent::Type::MouseDown : PlatformEvent::Type::MouseUp;
                     e.button = 1;
                     p.events.push_back(e);
+                } else if (a.kind == Act::Kind::Tap && a.frame == frame) {
+                    p.cursorX = a.x;
+                    p.cursorY = a.y;
+                    for (PlatformEvent::Type type : {PlatformEvent::Type::MouseDown, PlatformEvent::Type::MouseUp}) {
+                        PlatformEvent e;
+                        e.type = type;
+                        e.button = 1;
+                        p.events.push_back(e);
+                    }
                 } else if (a.kind == Act::Kind::Key && (a.frame == frame || a.frame + 1 == frame)) {
                     PlatformEvent e;
                     e.type = a.frame == frame ? PlatformEvent::Type::KeyDown : PlatformEvent::Type::KeyUp;
@@ -174,14 +184,19 @@ TEST_F(RestingScreens, PicturesAreThoseOfDrawingEveryFrameAndFewFramesAreDrawn) 
          {Click(10, 100, 170), Move(12, 600, 600), Press(45, KeyA)}, 130,
          // focused on the press, the caret at update steps 30, 60, 90 and 120, the letter
          {10, 29, 45, 59, 89, 119}, 2 + 2 * 8},
-        {"tank selection, the next tank", ScreenTankSelection, nullptr, {Click(40, 930, 720), Move(42, 10, 10)}, 100,
-         {40, 41, 42}, 8},
-        {"map selection, the next map", ScreenMapSelection, nullptr, {Click(40, 930, 720), Move(42, 10, 10)}, 100,
-         {40, 41, 42}, 8},
+        // A tap on a lit button leaves it lit: only what the button changed shows.
+        {"tank selection, the next tank", ScreenTankSelection, nullptr,
+         {Move(30, 930, 720), Tap(40, 930, 720), Move(50, 600, 600)}, 80, {30, 40, 50}, 2 + 2 * 3},
+        {"map selection, the next map", ScreenMapSelection, nullptr,
+         {Move(30, 930, 720), Tap(40, 930, 720), Move(50, 600, 600)}, 80, {30, 40, 50}, 2 + 2 * 3},
         {"results, hover on the menu button", ScreenResults, PlayedBattle, {Move(40, 600, 870)}, 80, {40}, 4},
+        // A palette button lit, picked (its mark), the highlight under the mouse, a cell
+        // painted under it, the highlight moved, and gone over the panel (where the
+        // selected cell, and so the debug row, stays).
         {"editor, a brush, its highlight and a painted cell", ScreenEditor, nullptr,
-         {Click(20, 72, 830), Move(22, 300, 300), Click(50, 300, 300), Move(52, 600, 400)}, 110, {20, 21, 22, 52},
-         2 + 2 * 8},
+         {Move(20, 72, 830), Tap(30, 72, 830), Move(40, 300, 300), Tap(50, 300, 300), Move(60, 600, 400),
+          Move(70, 1300, 700)},
+         100, {20, 30, 40, 50, 60, 70}, 2 + 2 * 6},
         {"editor, a failed load opens a notice, Ok lights and closes it", ScreenEditor,
          [](Game& game) { game.maps.MapNames = {""}; },
          {Click(20, 1300, 220), Move(22, 600, 600), Move(40, 950, 515), Click(60, 950, 515)}, 100, {21, 40, 61},
