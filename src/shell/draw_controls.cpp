@@ -5,9 +5,9 @@
 
 #include "base/numeric.h"
 #include "render/draw.h"
+#include "render/picture_key.h"
 #include "render/raster.h"
 #include "render/text.h"
-#include "render/picture_key.h"
 #include "shell/menu_control.h"
 #include "shell/screen_draw.h"
 

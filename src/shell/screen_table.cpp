@@ -61,6 +61,7 @@ constexpr std::array<ScreenRow, 10> kScreens{{
      .draw = DrawNetworkScreen,
      .picture = NetworkPicture,
      .escape = EscapeToMainMenu},
+    // The battle has no picture key: its tanks, shells, countdowns and capture move.
     {.screen = ScreenBattle,
      .leadsTo = ScreensBits(ScreenMainMenu, ScreenMapSelection, ScreenResults),
      .build = BuildBattleScreen,

@@ -20,10 +20,11 @@ void KeyScreenBackground(const Display& display, PictureKey& key);
 void PlayerControlStep(Game& game);
 
 // The update of the main menu, the options and the map selection: the mouse, then,
-// unless a notice is open, the keys, the update count and the hover.
+// unless a notice is open, the keys, the update count and the hover; last the carets'
+// blink of the controls this frame shows.
 void MenuUpdate(Game& game);
 // The update of the tank selection and the results, screens that open no notice: a
-// counted tick, the mouse, the keys and the hover, every frame.
+// counted tick, the mouse, the keys, the hover and the carets' blink, every frame.
 void PickerUpdate(Game& game);
 
 // What Escape does where it leaves the screen.
