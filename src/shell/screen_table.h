@@ -2,7 +2,8 @@
 // Every screen is one row of a table: how it is built, what each of its frames
 // updates and draws, what Escape does on it, what leaving it does, how the mouse acts
 // beyond the shared handlers of the controls, and which screens it leads to. One loop
-// (screen_loop.h) runs every row; nothing else asks which screen is running.
+// (screen_loop.h) runs every row, and the window's events find what the current screen
+// does with a key or the mouse in its row.
 #include <cstdint>
 
 namespace ironfield {
