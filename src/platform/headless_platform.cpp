@@ -39,6 +39,7 @@ void HeadlessPlatform::CursorPosition(int& x, int& y) {
 
 void HeadlessPlatform::Present(const Surface& shown, const Surface& backBuffer, bool shownChanged) {
     ++framesPresented;
+    if (shownChanged) ++shownChanges;
     if (shownChanged || lastShown.pixels.size() != shown.pixels.size()) lastShown = shown;
     if (script_) script_->FramePresented(backBuffer);
 }

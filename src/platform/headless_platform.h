@@ -43,7 +43,8 @@ public:
     int windowWidth = 1440, windowHeight = 900;
     // How often each sound was asked for: a few paths, however long the run.
     std::map<std::string, uint64_t> soundsPlayed;
-    uint64_t framesPresented = 0;
+    uint64_t framesPresented = 0;            // every frame, whether its picture changed or not
+    uint64_t shownChanges = 0;               // frames that changed the window's picture
     Surface lastShown;                       // the last presented picture
 
 private:

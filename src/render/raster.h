@@ -16,8 +16,11 @@ void AndRect(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int
 void OrRect(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy);
 // Copy of the block (sx, sy, sw, sh) of src stretched onto (dx, dy, dw, dh) of dst, nearest pixel.
 void StretchCopy(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh);
-// dst := (src * alpha + dst * (255 - alpha)) / 255, both surfaces of the same size.
-void BlendConstant(Surface& dst, const Surface& src, uint8_t alpha);
+// dst := (src * alpha + dst * (255 - alpha)) / 255 over the area both surfaces share.
+// Returns whether any pixel of dst changed.
+bool BlendConstant(Surface& dst, const Surface& src, uint8_t alpha);
+// dst := src over the area both share; returns whether any pixel of dst changed.
+bool CopySurface(Surface& dst, const Surface& src);
 // The same blend with one colour over the whole of dst (a stretched one-colour picture).
 void BlendColor(Surface& dst, Color color, uint8_t alpha);
 

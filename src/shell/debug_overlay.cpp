@@ -5,6 +5,7 @@
 #include "base/numeric.h"
 #include "base/text.h"
 #include "battle/battle_sim.h"
+#include "render/picture_key.h"
 #include "render/text.h"
 #include "shell/game.h"
 #include "shell/pacing.h"
@@ -25,6 +26,16 @@ struct Figures {
 
 std::string TrueFalse(bool b) { return b ? "True" : "False"; }
 
+const MapObject* Selected(const MapState& map) {
+    if (map.SelectedObject >= 1 && size_t(map.SelectedObject) < map.MapObjects.size())
+        return &map.MapObjects[size_t(map.SelectedObject)];
+    return nullptr;
+}
+
+bool TestTankShown(const BattleSim& sim) {
+    return ParticipantAt(sim, sim.battle.PlayerParticipant) != nullptr && PlayerTankOf(sim) != nullptr;
+}
+
 }  // namespace
 
 std::string TurretAngleText(float turretAngle) {
@@ -34,15 +45,13 @@ std::string TurretAngleText(float turretAngle) {
 
 void DrawDebugConsole(Surface& target, TextCache& text, const BattleSim& sim) {
     const Figures figure{target, text};
-    const MapState& map = sim.map;
-    if (map.SelectedObject >= 1 && size_t(map.SelectedObject) < map.MapObjects.size()) {
-        const MapObject& selected = map.MapObjects[size_t(map.SelectedObject)];
-        figure("SelX: " + std::to_string(selected.CellX), 128, -2);
-        figure("SelY: " + std::to_string(selected.CellY), 128, 10);
+    if (const MapObject* selected = Selected(sim.map)) {
+        figure("SelX: " + std::to_string(selected->CellX), 128, -2);
+        figure("SelY: " + std::to_string(selected->CellY), 128, 10);
     }
+    if (!TestTankShown(sim)) return;
     const Participant* driver = ParticipantAt(sim, sim.battle.PlayerParticipant);
     const Tank* tank = PlayerTankOf(sim);
-    if (!driver || !tank) return;
     figure("SurfSpeed: " + std::to_string(SurfaceSpeed(*tank)), 192, -2);
     figure("AccelSpeed: " + FormatFloat(tank->Speed), 192, 10);
     figure("IsBlocked: " + TrueFalse(tank->Blocked), 320, -2);
@@ -56,13 +65,23 @@ void DrawDebugConsole(Surface& target, TextCache& text, const BattleSim& sim) {
     figure("Session: " + std::to_string(sim.bots.CurrentRoute), 740, -1);
 }
 
-void DrawFrameRateReadout(Surface& target, TextCache& text, Pacing& p) {
+bool KeyDebugConsole(const BattleSim& sim, PictureKey& key) {
+    const MapObject* selected = Selected(sim.map);
+    key.Add(selected != nullptr);
+    if (selected) key.Add(selected->CellX).Add(selected->CellY);
+    return !TestTankShown(sim);
+}
+
+void DrawFrameRateReadout(Surface& target, TextCache& text, const Pacing& p) {
     const Figures figure{target, text};
-    AverageFrameRate(p);
     figure("FPS: " + std::to_string(p.AverageFrameRate), 5, -2);
     figure("TPS: " + std::to_string(p.TickRate), 5, 10);
     figure("FSync: " + FormatFloat(p.FrameSync), 48, -2);
     figure("TSync: " + FormatFloat(p.TickSync), 48, 10);
+}
+
+void KeyFrameRateReadout(const Pacing& p, PictureKey& key) {
+    key.Add(p.AverageFrameRate).Add(p.TickRate).Add(p.FrameSync).Add(p.TickSync);
 }
 
 }  // namespace ironfield

@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "render/draw.h"
+#include "render/picture_key.h"
 #include "render/raster.h"
 #include "render/text.h"
 #include "shell/menu_control.h"
@@ -49,14 +50,26 @@ void DrawImage(Surface& target, const MenuControl& c) {
                 *c.Image, 0, 0, sw, sh);
 }
 
-void DrawControl(Surface& target, TextCache& text, MenuControl& c, int32_t updateSteps) {
+// The colours a control is drawn in this frame; none when it is not drawn at all.
+std::optional<ControlColors> Look(const MenuControl& c) {
+    switch (c.Kind) {
+        case KindPlainButton:
+        case KindLabel:
+        case KindAction:
+        case KindImage: return CommonColors(c);
+        case KindTextField: return FieldColors(c);
+        default: return std::nullopt;
+    }
+}
+
+void DrawControl(Surface& target, TextCache& text, const MenuControl& c) {
+    const std::optional<ControlColors> colors = Look(c);
+    if (!colors) return;
     switch (c.Kind) {
         case KindPlainButton:
         case KindLabel:
         case KindAction:
         case KindImage: {
-            const std::optional<ControlColors> colors = CommonColors(c);
-            if (!colors) return;
             const bool image = c.Kind == KindImage;
             if (image) DrawImage(target, c);
             DrawButton(text, target, c.Caption, c.FontSize, c.Left, c.Top, c.Width, c.Height, colors->fill,
@@ -64,9 +77,6 @@ void DrawControl(Surface& target, TextCache& text, MenuControl& c, int32_t updat
             return;
         }
         case KindTextField: {
-            if (c.Enabled && updateSteps % 30 == 0) c.CaretOn = !c.CaretOn;
-            const std::optional<ControlColors> colors = FieldColors(c);
-            if (!colors) return;
             DrawTextBox(text, target, c.Text, c.FontSize, c.Left, c.Top, c.Width, c.Height, colors->fill,
                         colors->text, colors->frame);
             return;
@@ -78,10 +88,37 @@ void DrawControl(Surface& target, TextCache& text, MenuControl& c, int32_t updat
 
 }  // namespace
 
-void DrawControls(Surface& target, TextCache& text, Menu& menu, int32_t updateSteps) {
+void BlinkCarets(Menu& menu, int32_t updateSteps) {
+    if (updateSteps % 30 != 0) return;
     std::vector<MenuControl>& controls = menu.MenuControls;
     for (size_t i = 1; i < controls.size(); ++i) {
-        if (controls[i].Visible) DrawControl(target, text, controls[i], updateSteps);
+        MenuControl& c = controls[i];
+        if (c.Visible && c.Kind == KindTextField && c.Enabled) c.CaretOn = !c.CaretOn;
+    }
+}
+
+void DrawControls(Surface& target, TextCache& text, const Menu& menu) {
+    const std::vector<MenuControl>& controls = menu.MenuControls;
+    for (size_t i = 1; i < controls.size(); ++i) {
+        if (controls[i].Visible) DrawControl(target, text, controls[i]);
+    }
+}
+
+void KeyControls(const Menu& menu, PictureKey& key) {
+    const std::vector<MenuControl>& controls = menu.MenuControls;
+    for (size_t i = 1; i < controls.size(); ++i) {
+        const MenuControl& c = controls[i];
+        const std::optional<ControlColors> colors = c.Visible ? Look(c) : std::nullopt;
+        key.Add(colors.has_value());
+        if (!colors) continue;
+        key.Add(c.Kind).Add(c.Left).Add(c.Top).Add(c.Width).Add(c.Height).Add(c.FontSize);
+        key.Add(colors->fill).Add(colors->text).Add(colors->frame);
+        if (c.Kind == KindTextField) {
+            key.Add(c.Text);
+        } else {
+            key.Add(c.Caption);
+        }
+        if (c.Kind == KindImage) key.AddFixedPicture(c.Image).Add(c.ImageWidth).Add(c.ImageHeight);
     }
 }
 

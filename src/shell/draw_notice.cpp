@@ -4,6 +4,7 @@
 
 #include "base/notice.h"
 #include "render/draw.h"
+#include "render/picture_key.h"
 #include "render/text.h"
 #include "shell/screen_draw.h"
 #include "world/geometry.h"
@@ -26,6 +27,12 @@ ButtonColors OkColors(bool error, bool hovered) {
     if (error) return {hovered ? ColorErrorText : ColorErrorFill, ColorErrorFrame, hovered ? ColorErrorFrame : ColorErrorText};
     if (hovered) return {ColorFillActive, ColorFrameActive, ColorTextActive};
     return {ColorFill, ColorFrame, ColorText};
+}
+
+// The release check dismisses the notice inside this same rectangle.
+bool OkHovered(const Surface& target, int32_t mouseX, int32_t mouseY) {
+    const float okX = float(target.width) / 2 + 180, okY = float(target.height) / 2 + 40;
+    return PointInRect(okX, okY, 100, 50, float(mouseX), float(mouseY));
 }
 
 }  // namespace
@@ -54,13 +61,17 @@ void DrawNotice(Surface& target, TextCache& text, const Notice& notice, int32_t 
         y += 25;
     }
 
-    // The release check dismisses the notice inside this same rectangle.
     const float okX = cx + 180, okY = cy + 40;
-    const bool hovered = PointInRect(okX, okY, 100, 50, float(mouseX), float(mouseY));
-    const ButtonColors ok = OkColors(notice.NoticeIsError, hovered);
+    const ButtonColors ok = OkColors(notice.NoticeIsError, OkHovered(target, mouseX, mouseY));
     DrawBox(target, okX, okY, 100, 50, ok.fill, 1, true);
     DrawBox(target, okX, okY, 100, 50, ok.frame, 1, false);
     DrawTextShadowed(text, target, "Ok", cx + 210, cy + 47, ok.text, kBlack, -1, 24, "Courier New", true);
+}
+
+void KeyNotice(const Surface& target, const Notice& notice, int32_t mouseX, int32_t mouseY, PictureKey& key) {
+    key.Add(notice.NoticeTitle).Add(notice.NoticeIsError).Add(OkHovered(target, mouseX, mouseY));
+    for (size_t i = 0; i < kNoticeRows; ++i)
+        key.Add(i < notice.NoticeLines.size() ? std::string_view(notice.NoticeLines[i]) : std::string_view());
 }
 
 }  // namespace ironfield

@@ -4,6 +4,7 @@
 namespace ironfield {
 
 struct Game;
+class PictureKey;
 
 // An action button (controls 3..9) or a palette button (controls 12..36) released.
 void EditorControlAction(Game& game, int control);
@@ -27,5 +28,7 @@ void EditorHelpKeys(Game& game);
 // The editor's frame in its layer order: the map, the highlight, base rings, route
 // points, then the test drive's tanks and shells or the panels and controls; the help.
 void DrawEditorFrame(Game& game);
+// False during a test drive, whose tanks and shells move.
+bool EditorPicture(const Game& game, PictureKey& key);
 
 }  // namespace ironfield

@@ -20,6 +20,7 @@
 #include "shell/notice.h"
 #include "shell/options.h"
 #include "shell/pause.h"
+#include "shell/resting_picture.h"
 #include "tanks/tank.h"
 #include "view/map_view.h"
 #include "view/map_previews.h"
@@ -77,6 +78,7 @@ struct Display {
     bool FirstMainMenu = true;
     int32_t LoadingBarSteps = 0;  // the update count as the loading frame found it, which its bar shows
     std::array<Surface, 2> Logo, Logo_mask;
+    RestingPicture rest;  // what the back buffer's picture was drawn from, for frames at rest
 };
 
 // How far the battle screen has played a recording back: the next frame, and the

@@ -87,16 +87,12 @@ void MeasureTick(Pacing& p, int32_t now) {
 
 void PresentFrame(Game& game) {
     Display& d = game.display;
-    // Once the shown picture has caught up with an unchanging frame (an idle menu),
-    // blending or copying would change nothing: one comparison replaces both.
-    const bool changed = d.Shown.pixels != d.BackBuffer.pixels;
-    if (changed) {
-        if (game.options.Use_SmoothGraphics) {
-            BlendConstant(d.Shown, d.BackBuffer, d.PresentAlpha);
-        } else {
-            d.Shown.pixels = d.BackBuffer.pixels;
-        }
-    }
+    const bool blend = game.options.Use_SmoothGraphics && d.PresentAlpha < 255;
+    const bool changed =
+        blend ? BlendConstant(d.Shown, d.BackBuffer, d.PresentAlpha) : CopySurface(d.Shown, d.BackBuffer);
+    // A copy leaves nothing to catch up with; a blend has caught up once it changes
+    // nothing, since blending the same frame again would again change nothing.
+    d.rest.shownSettled = !blend || !changed;
     game.platform.Present(d.Shown, d.BackBuffer, changed);
 }
 

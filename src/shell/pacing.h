@@ -29,7 +29,8 @@ void MeasureFrame(Pacing& pacing, int32_t now, bool keepFrameCount);
 // The tick measurement, only on frames that ran a tick.
 void MeasureTick(Pacing& pacing, int32_t now);
 
-// Blends or copies the back buffer into the shown picture and shows it in the window.
+// Blends or copies the back buffer into the shown picture and shows it in the window
+// (a picture that came out unchanged is not shown again).
 void PresentFrame(Game& game);
 
 // The measurements of the frame just presented, and of its tick when it ran one.

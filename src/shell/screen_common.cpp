@@ -1,11 +1,13 @@
 // What the menu screens share: the background, the keys and the update steps.
 #include "base/numeric.h"
 #include "render/draw.h"
+#include "render/picture_key.h"
 #include "render/raster.h"
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/menu_handlers.h"
 #include "shell/pacing.h"
+#include "shell/screen_draw.h"
 #include "shell/screens.h"
 
 namespace ironfield {
@@ -23,14 +25,23 @@ void DrawScreenBackground(Display& d) {
     }
 }
 
+// The background pictures are loaded at start and never drawn on.
+void KeyScreenBackground(const Display& d, PictureKey& key) {
+    const bool shown = size_t(d.BackgroundIndex) < d.Backgrounds.size();
+    key.Add(shown);
+    if (shown) key.AddFixedPicture(&d.Backgrounds[size_t(d.BackgroundIndex)]);
+}
+
 void PlayerControlStep(Game& game) { MenuKeyboard(game); }
 
 void MenuUpdate(Game& game) {
     UpdateMouse(game);
-    if (game.notice.NoticeOpen) return;
-    PlayerControlStep(game);
-    MarkUpdated(game);
-    HoverStep(game);
+    if (!game.notice.NoticeOpen) {
+        PlayerControlStep(game);
+        MarkUpdated(game);
+        HoverStep(game);
+    }
+    BlinkCarets(game.menu, game.pacing.UpdateSteps);
 }
 
 void PickerUpdate(Game& game) {
@@ -38,6 +49,7 @@ void PickerUpdate(Game& game) {
     UpdateMouse(game);
     PlayerControlStep(game);
     HoverStep(game);
+    BlinkCarets(game.menu, game.pacing.UpdateSteps);
 }
 
 void EscapeQuits(Game& game) { game.ScreenState = ScreenExit; }

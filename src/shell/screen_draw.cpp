@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "render/draw.h"
+#include "render/picture_key.h"
 #include "render/raster.h"
 #include "render/text.h"
 #include "view/map_previews.h"
@@ -30,6 +31,8 @@ void DrawLoadingBar(Surface& target, TextCache& text, const std::string& status,
     DrawBoxCorners(target, 222, 442, end, 458, ColorText, true);
     DrawTextShadowed(text, target, status, 222, 415, ColorText, ColorShadow, -1, 14, "Console", true);
 }
+
+void KeyLoadingBar(const std::string& status, int32_t steps, PictureKey& key) { key.Add(status).Add(steps); }
 
 void DrawSettingsPanels(Surface& target, TextCache& text) {
     struct Column {
@@ -70,6 +73,14 @@ void DrawMapPreviews(Surface& target, TextCache& text, const MapList& map) {
 
     DrawPreview(target, map.Map_Preview_Next, 1000, 240, 240);
     DrawBoxCorners(target, 1000, 240, 1240, 480, ColorFrame, false);
+}
+
+void KeyMapPreviews(const MapList& map, PictureKey& key) {
+    key.Add(map.Map_Preview_Prev).Add(map.Map_Preview_Sel).Add(map.Map_Preview_Next);
+    const int selected = map.SelectedMap;
+    const bool listed = selected >= 1 && size_t(selected) < map.MapNames.size();
+    key.Add(listed);
+    if (listed) key.Add(map.MapNames[size_t(selected)]);
 }
 
 void DrawEditorPanels(Surface& target, TextCache& text) {

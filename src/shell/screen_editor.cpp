@@ -5,6 +5,7 @@
 #include "battle/battle_step.h"
 #include "battle/test_battle_step.h"
 #include "editor/brush.h"
+#include "render/picture_key.h"
 #include "shell/battle_frame.h"
 #include "shell/controls_builder.h"
 #include "shell/editor_screen.h"
@@ -19,6 +20,7 @@
 #include "view/editor_palette_mark.h"
 #include "view/map_view.h"
 #include "view/tank_drawing.h"
+#include "world/map_lookup.h"
 #include "world/map_model.h"
 
 namespace ironfield {
@@ -79,7 +81,7 @@ void DrawTestBattle(Game& game) {
 }  // namespace
 
 void DrawEditorFrame(Game& game) {
-    BattleSim& sim = game.sim;
+    const BattleSim& sim = game.sim;
     Surface& back = game.display.BackBuffer;
     DrawMapView(game.view, sim.map, back);
     DrawObjectHighlight(sim.map, back, game.input.MouseX, game.input.MouseY, BrushPicked(game.editor));
@@ -89,10 +91,23 @@ void DrawEditorFrame(Game& game) {
         DrawTestBattle(game);
     } else {
         DrawEditorPanels(back, game.text);
-        DrawControls(back, game.text, game.menu, game.pacing.UpdateSteps);
+        DrawControls(back, game.text, game.menu);
         DrawPaletteMark(back, game.editor.Brush.Texture);
     }
     if (game.editor.HelpOpen) DrawEditorHelp(back, game.text);
+}
+
+// The panels and the help never change; the map picture is known by its count of changes.
+bool EditorPicture(const Game& game, PictureKey& key) {
+    const BattleSim& sim = game.sim;
+    if (TestBattleRunning(sim)) return false;
+    KeyMapView(game.view, sim.map, key);
+    KeyObjectHighlight(sim.map, game.input.MouseX, game.input.MouseY, BrushPicked(game.editor), key);
+    KeyBaseRings(sim.map, key);
+    KeyWaypoints(sim.map, sim.bots, key);
+    KeyControls(game.menu, key);
+    key.Add(game.editor.Brush.Texture).Add(game.editor.HelpOpen);
+    return true;
 }
 
 void BuildEditorScreen(Game& game) {
@@ -136,9 +151,14 @@ void BuildEditorScreen(Game& game) {
     }
 }
 
+// Every frame ends with what its drawing shows of the mouse and the controls: the
+// object under the mouse (which painting also reads) and, unless a test drive hides
+// the controls, the carets' blink.
 void EditorUpdate(Game& game) {
     if (game.pacing.TickDue) UpdateMouse(game);
     if (!game.notice.NoticeOpen) EditorUpdateSteps(game);
+    ObjectUnderMouse(game.sim.map, game.input.MouseX, game.input.MouseY);
+    if (!TestBattleRunning(game.sim)) BlinkCarets(game.menu, game.pacing.UpdateSteps);
 }
 
 }  // namespace ironfield

@@ -1,3 +1,4 @@
+#include "render/picture_key.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/pacing.h"
@@ -31,6 +32,13 @@ void DrawLoadingScreen(Game& game) {
     Display& d = game.display;
     DrawScreenBackground(d);
     DrawLoadingBar(d.BackBuffer, game.text, game.resources.LoadingStatus, d.LoadingBarSteps);
+}
+
+
+bool LoadingPicture(const Game& game, PictureKey& key) {
+    KeyScreenBackground(game.display, key);
+    KeyLoadingBar(game.resources.LoadingStatus, game.display.LoadingBarSteps, key);
+    return true;
 }
 
 }  // namespace ironfield

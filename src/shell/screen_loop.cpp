@@ -1,10 +1,12 @@
 #include "shell/screen_loop.h"
 
+#include "render/picture_key.h"
 #include "render/raster.h"
 #include "shell/debug_overlay.h"
 #include "shell/game.h"
 #include "shell/pacing.h"
 #include "shell/pause.h"
+#include "shell/resting_picture.h"
 #include "shell/screen_draw.h"
 #include "shell/screen_table.h"
 #include "shell/state_file.h"
@@ -24,24 +26,53 @@ void DrawFrameOverlays(Game& game) {
     }
 }
 
+bool KeyFrameOverlays(const Game& game, PictureKey& key) {
+    const ScreenRow* row = CurrentRow(game);
+    const bool console = row && row->debugConsole;
+    key.Add(console);
+    if (console && !KeyDebugConsole(game.sim, key)) return false;
+    key.Add(game.options.ShowFPS);
+    if (game.options.ShowFPS) KeyFrameRateReadout(game.pacing, key);
+    key.Add(game.notice.NoticeOpen);
+    if (game.notice.NoticeOpen)
+        KeyNotice(game.display.BackBuffer, game.notice.shown, game.input.MouseX, game.input.MouseY, key);
+    return true;
+}
+
+// A frame at rest still waits, updates and is measured like any other: only drawing
+// and presenting are left out, because they would change nothing. Its measurement
+// therefore follows a frame that cost less, as the pacing rules measure whatever the
+// frame cost; the frame-rate readout shows those figures.
 void RunFrame(Game& game, const ScreenRow& row) {
     WaitFrame(game);
     if (row.pauses && IsPaused(game.pause)) {
         WaitOutPause(game, row.screen);
+        ForgetPicture(game);
         return;
     }
     row.update(game);
-    row.draw(game);
-    DrawFrameOverlays(game);
-    PresentFrame(game);
+    // The readout's average is taken in every frame it is on, drawn or not.
+    if (game.options.ShowFPS) AverageFrameRate(game.pacing);
+    if (FrameNeedsDrawing(game, row)) {
+        row.draw(game);
+        DrawFrameOverlays(game);
+        PresentFrame(game);
+    } else {
+        PresentAtRest(game);
+    }
     WriteRequestedStates(game);
     MeasureFrameTimes(game);
 }
 
-void RunScreen(Game& game, const ScreenRow& row) {
+void EnterScreen(Game& game, const ScreenRow& row) {
     row.build(game);
     game.pacing.WorldTicks = 0;
     game.pacing.UpdateSteps = 0;
+    ForgetPicture(game);
+}
+
+void RunScreen(Game& game, const ScreenRow& row) {
+    EnterScreen(game, row);
     while (game.ScreenState == row.screen) RunFrame(game, row);
     if (row.leave) row.leave(game);
 }

@@ -4,10 +4,15 @@
 namespace ironfield {
 
 struct Game;
+class PictureKey;
 struct ScreenRow;
 
 // Runs the chain of screens from the current ScreenState until the game exits.
 void RunScreens(Game& game);
+
+// The builder, then what every screen starts from: its counters at zero and its first
+// frame drawn.
+void EnterScreen(Game& game, const ScreenRow& row);
 
 // One screen from its builder to its leaving: frames run while ScreenState keeps the
 // row's screen.
@@ -15,11 +20,13 @@ void RunScreen(Game& game, const ScreenRow& row);
 
 // One frame of the screen: WaitFrame (a paused screen only shows "Пауза" and waits),
 // the update steps, the drawing, the overlays, presentation, the state files a script
-// asked for, and the pacing measurements.
+// asked for, and the pacing measurements. A frame at rest is neither drawn nor presented.
 void RunFrame(Game& game, const ScreenRow& row);
 
 // Over the screen's picture: the debug console where the current screen shows it, the
 // frame-rate readout while ShowFPS is on, and the open notice on a darkened frame.
 void DrawFrameOverlays(Game& game);
+// What the overlays are drawn from; false while the console shows a test tank.
+bool KeyFrameOverlays(const Game& game, PictureKey& key);
 
 }  // namespace ironfield

@@ -1,4 +1,5 @@
 #include "render/draw.h"
+#include "render/picture_key.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/screen_draw.h"
@@ -30,7 +31,15 @@ void DrawMainMenu(Game& game) {
     DrawScreenBackground(d);
     DrawLogo(d.BackBuffer, 465, 100, d.Logo[0], d.Logo_mask[0]);
     DrawText(game.text, d.BackBuffer, kVersion, 1420, 890, ColorText, -1, 6, "Console", false);
-    DrawControls(d.BackBuffer, game.text, game.menu, game.pacing.UpdateSteps);
+    DrawControls(d.BackBuffer, game.text, game.menu);
+}
+
+
+// The logo and the version number never change.
+bool MainMenuPicture(const Game& game, PictureKey& key) {
+    KeyScreenBackground(game.display, key);
+    KeyControls(game.menu, key);
+    return true;
 }
 
 }  // namespace ironfield

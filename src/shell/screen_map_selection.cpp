@@ -1,4 +1,5 @@
 #include "render/draw.h"
+#include "render/picture_key.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/map_list.h"
@@ -34,9 +35,18 @@ void MapSelectionAction(Game& game, int index) {
 void DrawMapSelection(Game& game) {
     Display& d = game.display;
     DrawScreenBackground(d);
-    DrawControls(d.BackBuffer, game.text, game.menu, game.pacing.UpdateSteps);
+    DrawControls(d.BackBuffer, game.text, game.menu);
     DrawLogo(d.BackBuffer, 465, 0, d.Logo[1], d.Logo_mask[1]);
     DrawMapPreviews(d.BackBuffer, game.text, game.maps);
+}
+
+
+// The logo never changes.
+bool MapSelectionPicture(const Game& game, PictureKey& key) {
+    KeyScreenBackground(game.display, key);
+    KeyControls(game.menu, key);
+    KeyMapPreviews(game.maps, key);
+    return true;
 }
 
 }  // namespace ironfield

@@ -1,4 +1,5 @@
 #include "render/draw.h"
+#include "render/picture_key.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/input.h"
@@ -22,6 +23,13 @@ void DrawNetworkScreen(Game& game) {
     Display& d = game.display;
     DrawScreenBackground(d);
     DrawLogo(d.BackBuffer, 465, 100, d.Logo[0], d.Logo_mask[0]);
+}
+
+
+// The logo never changes.
+bool NetworkPicture(const Game& game, PictureKey& key) {
+    KeyScreenBackground(game.display, key);
+    return true;
 }
 
 }  // namespace ironfield

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "render/picture_key.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/screen_draw.h"
@@ -70,7 +71,15 @@ void DrawOptionsScreen(Game& game) {
     Display& d = game.display;
     DrawScreenBackground(d);
     DrawSettingsPanels(d.BackBuffer, game.text);
-    DrawControls(d.BackBuffer, game.text, game.menu, game.pacing.UpdateSteps);
+    DrawControls(d.BackBuffer, game.text, game.menu);
+}
+
+
+// The panels never change.
+bool OptionsPicture(const Game& game, PictureKey& key) {
+    KeyScreenBackground(game.display, key);
+    KeyControls(game.menu, key);
+    return true;
 }
 
 }  // namespace ironfield

@@ -1,3 +1,4 @@
+#include "render/picture_key.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/screen_draw.h"
@@ -16,8 +17,16 @@ void BuildResultsScreen(Game& game) {
 void DrawResultsScreen(Game& game) {
     Surface& back = game.display.BackBuffer;
     DrawScreenBackground(game.display);
-    DrawControls(back, game.text, game.menu, game.pacing.UpdateSteps);
+    DrawControls(back, game.text, game.menu);
     DrawResults(game.sim, back, game.text);
+}
+
+
+bool ResultsPicture(const Game& game, PictureKey& key) {
+    KeyScreenBackground(game.display, key);
+    KeyControls(game.menu, key);
+    KeyResults(game.sim, key);
+    return true;
 }
 
 }  // namespace ironfield

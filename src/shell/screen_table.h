@@ -9,6 +9,7 @@
 namespace ironfield {
 
 struct Game;
+class PictureKey;
 
 struct ScreenRow {
     int32_t screen = -1;    // the ScreenState the screen runs while
@@ -21,6 +22,10 @@ struct ScreenRow {
     void (*update)(Game&) = nullptr;
     // Each frame after the update: the screen's picture in the back buffer.
     void (*draw)(Game&) = nullptr;
+    // What `draw` reads, for frames at rest (resting_picture.h): a frame whose key is the
+    // last drawn frame's is not drawn. False when this frame's picture has no key (it
+    // shows something that moves); without it every frame is drawn.
+    bool (*picture)(const Game&, PictureKey&) = nullptr;
     // After the last frame, whatever ended the screen: a control, a key, the rules or the
     // closed window (which sets ScreenExit on every screen).
     void (*leave)(Game&) = nullptr;

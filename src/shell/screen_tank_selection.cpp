@@ -1,3 +1,4 @@
+#include "render/picture_key.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/screen_draw.h"
@@ -32,9 +33,17 @@ void TankSelectionAction(Game& game, int index) {
 void DrawTankSelection(Game& game) {
     Surface& back = game.display.BackBuffer;
     DrawScreenBackground(game.display);
-    DrawControls(back, game.text, game.menu, game.pacing.UpdateSteps);
+    DrawControls(back, game.text, game.menu);
     DrawTankPreview(back, game.catalogue);
     DrawTankInfo(game.text, back, game.catalogue);
+}
+
+
+bool TankSelectionPicture(const Game& game, PictureKey& key) {
+    KeyScreenBackground(game.display, key);
+    KeyControls(game.menu, key);
+    KeyTankPreviewAndInfo(game.catalogue, key);
+    return true;
 }
 
 }  // namespace ironfield

@@ -7,21 +7,24 @@ namespace ironfield {
 
 struct Display;
 struct Game;
+class PictureKey;
 
 // Draws a background index anew (the table has one picture, so it is always 0).
 void PickBackground(Game& game);
 
 // DrawBackground with the picked background picture.
 void DrawScreenBackground(Display& display);
+void KeyScreenBackground(const Display& display, PictureKey& key);
 
 // The player-control step as the menus need it: text entry, else Escape.
 void PlayerControlStep(Game& game);
 
 // The update of the main menu, the options and the map selection: the mouse, then,
-// unless a notice is open, the keys, the update count and the hover.
+// unless a notice is open, the keys, the update count and the hover; last the carets'
+// blink of the controls this frame shows.
 void MenuUpdate(Game& game);
 // The update of the tank selection and the results, screens that open no notice: a
-// counted tick, the mouse, the keys and the hover, every frame.
+// counted tick, the mouse, the keys, the hover and the carets' blink, every frame.
 void PickerUpdate(Game& game);
 
 // What Escape does where it leaves the screen.
@@ -31,12 +34,15 @@ void EscapeToMainMenu(Game& game);
 void BuildLoadingScreen(Game& game);
 void LoadingUpdate(Game& game);
 void DrawLoadingScreen(Game& game);
+bool LoadingPicture(const Game& game, PictureKey& key);
 
 void BuildMainMenu(Game& game);
 void DrawMainMenu(Game& game);
+bool MainMenuPicture(const Game& game, PictureKey& key);
 
 void BuildOptionsScreen(Game& game);
 void DrawOptionsScreen(Game& game);
+bool OptionsPicture(const Game& game, PictureKey& key);
 // A released toggle flips its option.
 void OptionsAction(Game& game, int index);
 // Takes the options back from the options screen's controls and saves them.
@@ -44,17 +50,20 @@ void LeaveOptionsScreen(Game& game);
 
 void BuildMapSelection(Game& game);
 void DrawMapSelection(Game& game);
+bool MapSelectionPicture(const Game& game, PictureKey& key);
 // "<" and ">" page through the map list.
 void MapSelectionAction(Game& game, int index);
 
 void BuildTankSelection(Game& game);
 void DrawTankSelection(Game& game);
+bool TankSelectionPicture(const Game& game, PictureKey& key);
 // "<" and ">" page through the catalogue.
 void TankSelectionAction(Game& game, int index);
 
 void BuildNetworkScreen(Game& game);
 void NetworkUpdate(Game& game);
 void DrawNetworkScreen(Game& game);
+bool NetworkPicture(const Game& game, PictureKey& key);
 
 void BuildBattleScreen(Game& game);
 void BattleUpdate(Game& game);
@@ -69,6 +78,7 @@ void LeaveReplayScreen(Game& game);
 
 void BuildResultsScreen(Game& game);
 void DrawResultsScreen(Game& game);
+bool ResultsPicture(const Game& game, PictureKey& key);
 
 void BuildEditorScreen(Game& game);
 void EditorUpdate(Game& game);

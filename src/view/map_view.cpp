@@ -36,6 +36,15 @@ int CameraPixel(float camera) {
     return RoundHalfEven(std::clamp(double(camera), -1e6, 1e6));
 }
 
+// The object the editor's highlight is drawn over: the one under the mouse, once a
+// palette kind has been picked.
+const MapObject* HighlightedObject(const MapState& map, int32_t mouseX, int32_t mouseY, bool brushHasTexture) {
+    if (!brushHasTexture || !InMapArea(mouseX, mouseY)) return nullptr;
+    const ObjectIndex index = map.SelectedObject;
+    if (index < 1 || size_t(index) >= map.MapObjects.size()) return nullptr;
+    return &map.MapObjects[size_t(index)];
+}
+
 }  // namespace
 
 void BuildMapSurface(MapView& view, const MapState& map, const Resources& resources) {
@@ -43,6 +52,7 @@ void BuildMapSurface(MapView& view, const MapState& map, const Resources& resour
     if (view.MapSurface.width != width || view.MapSurface.height != height) view.MapSurface.Resize(width, height);
     view.rings.whole = true;
     for (size_t i = 1; i < map.MapObjects.size(); ++i) DrawCell(view.MapSurface, resources, map.MapObjects[i]);
+    ++view.Changes;
 }
 
 void RedrawCell(MapView& view, const MapState& map, const Resources& resources, ObjectIndex index) {
@@ -51,6 +61,7 @@ void RedrawCell(MapView& view, const MapState& map, const Resources& resources, 
     DrawCell(view.MapSurface, resources, object);
     const int64_t x = int64_t(object.CellX) * kCellSize, y = int64_t(object.CellY) * kCellSize;
     MarkPainted(view.rings, view.MapSurface, x, y, x + kCellSize, y + kCellSize);
+    ++view.Changes;
 }
 
 void DrawMapView(const MapView& view, const MapState& map, Surface& backBuffer) {
@@ -68,16 +79,45 @@ void DrawMapView(const MapView& view, const MapState& map, Surface& backBuffer) 
     FillRect(backBuffer, right, top, backBuffer.width, bottom, kBeyondMap);
 }
 
+void KeyMapView(const MapView& view, const MapState& map, PictureKey& key) {
+    key.Add(view.Changes).Add(view.MapSurface.width).Add(view.MapSurface.height);
+    key.Add(CameraPixel(map.CameraX)).Add(CameraPixel(map.CameraY));
+}
+
 void DrawBaseRings(MapView& view, const MapState& map) { RepairBaseRings(view.rings, view.MapSurface, map); }
 
-void DrawObjectHighlight(MapState& map, Surface& backBuffer, int32_t mouseX, int32_t mouseY, bool brushHasTexture) {
-    if (!ObjectUnderMouse(map, mouseX, mouseY) || !brushHasTexture) return;
-    const MapObject& object = map.MapObjects[size_t(map.SelectedObject)];
-    const float x = float(object.CellX * kCellSize) - map.CameraX;
-    const float y = float(object.CellY * kCellSize) - map.CameraY;
+void KeyBaseRings(const MapState& map, PictureKey& key) {
+    for (size_t i = 1; i < map.Bases.size(); ++i) {
+        const Base& base = map.Bases[i];
+        key.Add(base.CaptureLimit <= 0);
+        if (base.CaptureLimit > 0) key.Add(base.CellX).Add(base.CellY);
+    }
+}
+
+void DrawObjectHighlight(const MapState& map, Surface& backBuffer, int32_t mouseX, int32_t mouseY,
+                         bool brushHasTexture) {
+    const MapObject* object = HighlightedObject(map, mouseX, mouseY, brushHasTexture);
+    if (!object) return;
+    const float x = float(object->CellX * kCellSize) - map.CameraX;
+    const float y = float(object->CellY * kCellSize) - map.CameraY;
     DrawBox(backBuffer, x, y, 24, 24, kCyan, 1, false);
     DrawLine(backBuffer, x, y + 24, x + 24, y, kCyan);
     DrawLine(backBuffer, x, y, x + 24, y + 24, kCyan);
+}
+
+void KeyObjectHighlight(const MapState& map, int32_t mouseX, int32_t mouseY, bool brushHasTexture, PictureKey& key) {
+    const MapObject* object = HighlightedObject(map, mouseX, mouseY, brushHasTexture);
+    key.Add(object != nullptr);
+    if (object) key.Add(object->CellX).Add(object->CellY).Add(map.CameraX).Add(map.CameraY);
+}
+
+void KeyWaypoints(const MapState& map, const BotState& bots, PictureKey& key) {
+    key.Add(map.CameraX).Add(map.CameraY);
+    for (size_t i = 1; i < bots.BotWaypoints.size(); ++i) {
+        const BotWaypoint& point = bots.BotWaypoints[i];
+        key.Add(point.CellX).Add(point.CellY).Add(point.Route).Add(point.Targeted);
+        key.Add(point.HullAngle).Add(point.TurretAngle);
+    }
 }
 
 void DrawWaypoints(MapView& view, const MapState& map, const BotState& bots, Surface& backBuffer, TextCache& text) {

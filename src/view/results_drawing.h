@@ -6,6 +6,7 @@
 
 #include "battle/battle_sim.h"
 #include "platform/surface.h"
+#include "render/picture_key.h"
 #include "render/text.h"
 
 namespace ironfield {
@@ -14,5 +15,7 @@ namespace ironfield {
 std::vector<std::string> ParticipantFigures(const Participant& p);
 
 void DrawResults(const BattleSim& sim, Surface& backBuffer, TextCache& text);
+// What the panel is drawn from.
+void KeyResults(const BattleSim& sim, PictureKey& key);
 
 }  // namespace ironfield

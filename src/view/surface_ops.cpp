@@ -32,6 +32,7 @@ void ApplySurfaceOps(MapView& view, const MapState& map, const Resources& resour
             RedrawCell(view, map, resources, op.object);
         else
             DrawTrackMark(view, op.x1, op.y1, op.x2, op.y2);
+        ++view.Changes;
     }
 }
 

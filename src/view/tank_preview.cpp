@@ -65,4 +65,13 @@ void DrawTankInfo(TextCache& text, Surface& target, const TankState& tanks) {
     }
 }
 
+void KeyTankPreviewAndInfo(const TankState& tanks, PictureKey& key) {
+    const TankType* type = SelectedType(tanks);
+    key.Add(type != nullptr);
+    if (type == nullptr) return;
+    KeyTankShape(*type, key);
+    key.Add(type->FullName);
+    for (const std::string& line : TankInfoLines(*type)) key.Add(line);
+}
+
 }  // namespace ironfield

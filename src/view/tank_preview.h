@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "render/picture_key.h"
 #include "render/text.h"
 #include "tanks/tank.h"
 
@@ -22,5 +23,8 @@ void DrawTankPreview(Surface& target, const TankState& tanks);
 // The selected entry's full name and its information lines from (100, 100) down.
 // Nothing for an index outside the catalogue.
 void DrawTankInfo(TextCache& text, Surface& target, const TankState& tanks);
+
+// What the preview and the information sheet are drawn from.
+void KeyTankPreviewAndInfo(const TankState& tanks, PictureKey& key);
 
 }  // namespace ironfield

@@ -42,4 +42,14 @@ void DrawTankShape(Surface& target, const Tank& tank, const TankPose& pose, int 
     }
 }
 
+void KeyTankShape(const Tank& tank, PictureKey& key) {
+    for (const std::vector<ShapePoint>* outline : {&tank.HullShape, &tank.TurretShape}) {
+        key.Add(uint64_t(outline->size()));
+        for (const ShapePoint& p : *outline) key.Add(p.Angle).Add(p.Radius);
+    }
+    key.Add(tank.PivotAngle).Add(tank.PivotDistance).Add(tank.MarkerShown).Add(tank.MarkerSize);
+    key.Add(uint64_t(tank.DetailPoints.size()));
+    for (const DetailPoint& d : tank.DetailPoints) key.Add(d.Angle).Add(d.Distance).Add(d.Width).Add(d.FromPivot);
+}
+
 }  // namespace ironfield

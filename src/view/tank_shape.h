@@ -4,6 +4,7 @@
 // The battle and the tank screen's large preview draw through the same routine.
 #include "base/color.h"
 #include "platform/surface.h"
+#include "render/picture_key.h"
 #include "tanks/tank.h"
 
 namespace ironfield {
@@ -32,5 +33,7 @@ ShapeXY TurretPivot(const Tank& tank, const TankPose& pose);
 // marker circle around the pivot when the type shows one, and the detail circles;
 // all with one pen width and one colour.
 void DrawTankShape(Surface& target, const Tank& tank, const TankPose& pose, int lineWidth, Color color);
+// What the shape is drawn from, besides the pose, pen and colour its caller gives.
+void KeyTankShape(const Tank& tank, PictureKey& key);
 
 }  // namespace ironfield

@@ -60,8 +60,10 @@ ObjectIndex ObjectAtCell(const MapState& map, float screenX, float screenY) {
     return found == 0 ? -1 : found;
 }
 
+bool InMapArea(int32_t mouseX, int32_t mouseY) { return mouseX > 0 && mouseX < 1190 && mouseY > 0 && mouseY < 800; }
+
 bool ObjectUnderMouse(MapState& map, int32_t mouseX, int32_t mouseY) {
-    if (!(mouseX > 0 && mouseX < 1190 && mouseY > 0 && mouseY < 800)) return false;
+    if (!InMapArea(mouseX, mouseY)) return false;
     const double cx = std::floor((map.CameraX + float(mouseX)) / float(kCellSize));
     const double cy = std::floor((map.CameraY + float(mouseY)) / float(kCellSize));
     const ObjectIndex found = IndexOfCell(map, cx, cy);

@@ -13,6 +13,10 @@ void BuildCellIndex(MapState& map);
 // The object of the cell under a view pixel (camera added), -1 when none.
 ObjectIndex ObjectAtCell(const MapState& map, float screenX, float screenY);
 
+// Whether the mouse (back-buffer pixels) is inside the editor's map view, left of its
+// panel and above its palette.
+bool InMapArea(int32_t mouseX, int32_t mouseY);
+
 // The object under the mouse (back-buffer pixels) inside the editor's map view.
 // Stores it in SelectedObject and returns true. Outside the view returns false and
 // keeps SelectedObject; over a part of the view with no map, SelectedObject becomes 0.

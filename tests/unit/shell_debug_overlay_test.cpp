@@ -7,6 +7,7 @@
 #include "shell/game.h"
 #include "shell/pacing.h"
 #include "shell/screen_loop.h"
+#include "shell/screen_table.h"
 #include "unit/battle_fixture.h"
 #include "unit/render_fake_platform.h"
 
@@ -77,12 +78,10 @@ TEST_F(DebugOverlay, NoOtherScreenShowsTheConsoleWhateverDebugModeSays) {
 TEST_F(DebugOverlay, FrameRateReadsZeroUntilFortyNineFramesArePresented) {
     game.options.ShowFPS = true;
     StartPacing(game.pacing, int32_t(fake.clock));
-    auto frame = [&] {
-        WaitFrame(game);
-        DrawFrameOverlays(game);
-        PresentFrame(game);
-        MeasureFrameTimes(game);
-    };
+    game.ScreenState = ScreenNetwork;
+    const ScreenRow& row = *CurrentRow(game);
+    row.build(game);
+    auto frame = [&] { RunFrame(game, row); };
     for (int i = 0; i < 49; ++i) frame();
     EXPECT_EQ(PrintedStarting("FPS: "), (std::vector<std::string>{"FPS: 0"}));
     frame();

@@ -30,8 +30,12 @@ protected:
         game.menu.MenuControls = {MenuControl{}, c};
         return game.menu.MenuControls[1];
     }
-    // The screen's controls as its drawing step draws them, at the game's update count.
-    void Draw() { DrawControls(game.display.BackBuffer, game.text, game.menu, game.pacing.UpdateSteps); }
+    // The screen's controls as a frame shows them at the game's update count: the
+    // carets' blink, then the drawing.
+    void Draw() {
+        BlinkCarets(game.menu, game.pacing.UpdateSteps);
+        DrawControls(game.display.BackBuffer, game.text, game.menu);
+    }
     void ExpectLook(Color fill, Color frame) {
         EXPECT_EQ(Pixel(kFillX, kFillY), fill);
         EXPECT_EQ(Pixel(kFrameX, kFrameY), frame);

@@ -8,6 +8,7 @@
 #include "render/raster.h"
 #include "view/map_view.h"
 #include "view/surface_ops.h"
+#include "world/map_lookup.h"
 #include "world_map_fixture.h"
 
 namespace ironfield {
@@ -152,8 +153,9 @@ TEST(WorldMapView, HighlightCrossesTheCellUnderTheMouseOnceABrushIsPicked) {
     MapState map = NewTestMap(50, random);
     map.CameraX = 5;
     Surface back(1440, 900);
-    DrawObjectHighlight(map, back, 40, 30, false);  // cell (1, 1) at view (20, 25)
+    ASSERT_TRUE(ObjectUnderMouse(map, 40, 30));  // cell (1, 1) at view (20, 25)
     EXPECT_EQ(map.MapObjects[size_t(map.SelectedObject)].CellX, 1);
+    DrawObjectHighlight(map, back, 40, 30, false);
     EXPECT_EQ(back.At(20, 25), 0u);
 
     DrawObjectHighlight(map, back, 40, 30, true);
@@ -162,6 +164,12 @@ TEST(WorldMapView, HighlightCrossesTheCellUnderTheMouseOnceABrushIsPicked) {
     EXPECT_EQ(back.At(32, 37), kCyanPixel);  // both diagonals meet in the middle
     EXPECT_EQ(back.At(25, 30), kCyanPixel);  // the down-right diagonal
     EXPECT_EQ(back.At(26, 30), 0u);
+
+    // Outside the map view the selection stays, but nothing is highlighted.
+    Surface outside(1440, 900);
+    ASSERT_FALSE(ObjectUnderMouse(map, 1300, 30));
+    DrawObjectHighlight(map, outside, 1300, 30, true);
+    EXPECT_EQ(outside.pixels, Surface(1440, 900).pixels);
 }
 
 TEST(WorldMapView, RoutePointsMarkTheMapAndLabelTheView) {
