@@ -103,6 +103,12 @@ void AddWaypoint(BotState& bots, const Log& log, int16_t cellX, int16_t cellY, f
 
 void ClearWaypoints(BotState& bots) { bots.BotWaypoints.assign(1, BotWaypoint{}); }
 
+std::vector<uint8_t> WaypointFileBytes(const BotState& bots) {
+    std::vector<uint8_t> bytes(bots.BotWaypoints.size() * kWaypointRecordSize);
+    for (size_t i = 0; i < bots.BotWaypoints.size(); ++i) Encode(bots.BotWaypoints[i], &bytes[i * kWaypointRecordSize]);
+    return bytes;
+}
+
 bool SaveWaypoints(const BotState& bots, const Log& log, const std::filesystem::path& mapsDir,
                    const std::string& name) {
     const std::string what = "Ошибка сохранения точек ботов [" + name + "]";
@@ -110,8 +116,7 @@ bool SaveWaypoints(const BotState& bots, const Log& log, const std::filesystem::
         LogFailure(log, what, BadNameError());
         return false;
     }
-    std::vector<uint8_t> bytes(bots.BotWaypoints.size() * kWaypointRecordSize);
-    for (size_t i = 0; i < bots.BotWaypoints.size(); ++i) Encode(bots.BotWaypoints[i], &bytes[i * kWaypointRecordSize]);
+    const std::vector<uint8_t> bytes = WaypointFileBytes(bots);
     Error error;
     if (!ReplaceFile(FileOfName(mapsDir, name, "wpb"), bytes.data(), bytes.size(), error)) {
         LogFailure(log, what, error);

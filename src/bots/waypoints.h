@@ -41,6 +41,9 @@ void AddWaypoint(BotState& bots, const Log& log, int16_t cellX, int16_t cellY, f
                  int16_t reserved, int16_t route, int32_t recordTag);
 void ClearWaypoints(BotState& bots);
 
+// The whole list as the file holds it, slot 0 included.
+std::vector<uint8_t> WaypointFileBytes(const BotState& bots);
+
 bool SaveWaypoints(const BotState& bots, const Log& log, const std::filesystem::path& mapsDir, const std::string& name);
 // On failure the points in memory stay as they were.
 bool LoadWaypoints(BotState& bots, const Log& log, const std::filesystem::path& mapsDir, const std::string& name);

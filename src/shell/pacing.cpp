@@ -7,6 +7,7 @@
 #include "shell/debug_overlay.h"
 #include "shell/game.h"
 #include "shell/input.h"
+#include "shell/key_queue.h"
 #include "shell/screen_draw.h"
 #include "shell/state_file.h"
 
@@ -31,6 +32,8 @@ void StartPacing(Pacing& pacing, int32_t now) {
 
 void WaitFrame(Game& game) {
     Pacing& p = game.pacing;
+    // Every screen's steps read the keys in a frame that ran a tick.
+    if (p.TickDue) KeysSeen(game.input);
     for (;;) {
         p.TickDue = true;
         bool waiting = false;
@@ -115,11 +118,13 @@ void PresentFrame(Game& game) {
 }
 
 void HandleResize(Game& game) {
-    int w = 0, h = 0;
-    game.platform.WindowSize(w, h);
+    int left = 0, top = 0, w = 0, h = 0;
+    game.platform.PictureArea(left, top, w, h);
     if (w <= 0 || h <= 0) return;  // a minimised window keeps the last scale
     game.display.ScaleX = static_cast<float>(w) / game.display.BufferWidth;
     game.display.ScaleY = static_cast<float>(h) / game.display.BufferHeight;
+    game.display.PictureLeft = left;
+    game.display.PictureTop = top;
 }
 
 }  // namespace ironfield

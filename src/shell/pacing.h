@@ -32,7 +32,8 @@ void MeasureTick(Pacing& pacing, int32_t now);
 // Overlays, blending or copying into the shown picture, then the measurements.
 void PresentFrame(Game& game);
 
-// The window changed size: the scale factors of the mouse follow it.
+// The window changed size or switched to or from fullscreen: the scale factors and the
+// offset of the mouse follow where the picture shows.
 void HandleResize(Game& game);
 
 }  // namespace ironfield

@@ -19,7 +19,6 @@
 #include "view/countdown_drawing.h"
 #include "view/hud_drawing.h"
 #include "view/map_view.h"
-#include "view/minimap.h"
 #include "view/stats_table.h"
 #include "view/tank_drawing.h"
 #include "world/map_file.h"
@@ -47,8 +46,7 @@ bool LoadBattleMap(Game& game, const std::string& name) {
                    ScreenMapSelection);
         return false;
     }
-    BuildMapSurface(game.view, game.sim.map, game.resources);
-    BuildMinimapPicture(game.sim.map, game.view.Minimap);
+    BuildBattlePictures(game);
     if (RoutePointFileExists(maps, name) && !LoadWaypoints(game.sim.bots, game.log, maps, name))
         OpenNotice(game, "Ошибка загрузки точек ботов", "Точки ботов карты [" + name + "] не загружены.", kSeeLog, "",
                    true, std::nullopt);

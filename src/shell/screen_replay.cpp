@@ -10,7 +10,6 @@
 #include "shell/pacing.h"
 #include "shell/pause.h"
 #include "shell/screens.h"
-#include "view/map_view.h"
 
 namespace ironfield {
 
@@ -32,7 +31,7 @@ void BuildReplayScreen(Game& game) {
     BattleEvents events;
     events.log = &game.log;
     SetUpRecordedBattle(game.sim, game.replay->setup, game.log, events);
-    BuildMapSurface(game.view, game.sim.map, game.resources);
+    BuildBattlePictures(game);
 }
 
 }  // namespace
