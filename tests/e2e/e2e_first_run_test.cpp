@@ -40,11 +40,13 @@ TEST_F(FirstRun, EveryShippedMapStartsFacingTheEnemyWithAFairTankAndAFollowingVi
                   "wait 620\n" +
                   "keydown 87\nwait 2\nstate go" + m + ".json\nwait 100\nstate w2" + m + ".json\n" +
                   "wait 400\nstate w10" + m + ".json\nkeyup 87\nwait 2\n" +
-                  // Delete pressed and let go within one frame: the tank is out all the same.
-                  "keydown 46\nkeyup 46\nwait 3\nstate out" + m + ".json\nkey 27\nwait 3\n";
+                  "shot panel" + m + ".png\n" +
+                  // V pressed and let go within one frame: the tank panel goes all the same.
+                  "keydown 86\nkeyup 86\nwait 3\nshot nopanel" + m + ".png\nkey 27\nwait 3\n";
     }
     script += "close\n";
-    ASSERT_EQ(Run(script), 0) << Read(dir / "stderr.txt");
+    // A fixed seed: where the bots drive, and whether one crosses the player's way, repeats.
+    ASSERT_EQ(Run(script, "", "--seed 1"), 0) << Read(dir / "stderr.txt");
 
     std::set<std::string> maps;
     for (int map = 0; map < 3; ++map) {
@@ -80,9 +82,12 @@ TEST_F(FirstRun, EveryShippedMapStartsFacingTheEnemyWithAFairTankAndAFollowingVi
         EXPECT_GT(y10, 450 + 100) << name;
         const float cameraY = w10["camera"][1];
         EXPECT_GT(cameraY, go["camera"][1].get<float>()) << name << ": the view moved with the tank";
-        EXPECT_NEAR(y10 - 450, cameraY, 3) << name << ": the tank stays in the middle of the view";
-        EXPECT_EQ(w10["tanks"][0]["destroyed"], false) << name;
-        EXPECT_EQ(State("out" + m + ".json")["tanks"][0]["destroyed"], true) << name << ": the tapped Delete acted";
+        // The view trails the tank by its last step: at most the top speed of 2.4 times
+        // the ground's factor under the four track ends (a road's 1.1 each).
+        EXPECT_NEAR(y10 - 450, cameraY, 4) << name << ": the tank stays in the middle of the view";
+        // A spot of the tank panel's dark fill.
+        EXPECT_EQ(At(Shot("panel" + m + ".png"), 125, 773), Rgb(16, 16, 16)) << name;
+        EXPECT_NE(At(Shot("nopanel" + m + ".png"), 125, 773), Rgb(16, 16, 16)) << name << ": the tapped V acted";
     }
     EXPECT_EQ(maps, (std::set<std::string>{"Поле", "Река", "Город"}));
 }

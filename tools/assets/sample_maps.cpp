@@ -159,8 +159,12 @@ void Flags(Builder& b, std::initializer_list<std::pair<int, int>> cells) {
 // through the centre, from the red side; route numbers follow that order.
 // Cells either side of a route kept free of obstacles.
 constexpr float kLaneHalfWidth = 6;
+// The town's houses stand close: a bot pushed off the avenue by a fight gets stuck
+// behind the first one, so the avenue is cleared wider.
+constexpr float kAvenueHalfWidth = 9;
 
-SampleMap WithRoutes(SampleMap map, std::initializer_list<std::vector<CellXY>> routes) {
+SampleMap WithRoutes(SampleMap map, std::initializer_list<std::vector<CellXY>> routes,
+                     float laneHalfWidth = kLaneHalfWidth) {
     constexpr float kHalfTurn = 3.14159f, kFullTurn = 6.28318f;
     int16_t number = 0;
     for (const std::vector<CellXY>& vias : routes) {
@@ -180,7 +184,7 @@ SampleMap WithRoutes(SampleMap map, std::initializer_list<std::vector<CellXY>> r
             map.routes.push_back(p);
         }
     }
-    ClearLanes(map, kLaneHalfWidth);
+    ClearLanes(map, laneHalfWidth);
     if (!RoutePointsReachable(map)) throw std::logic_error("sample map " + map.name + " has unreachable route points");
     if (const std::string problem = SpawnProblem(map); !problem.empty())
         throw std::logic_error("sample map " + map.name + ": " + problem);
@@ -219,12 +223,12 @@ SampleMap Field() {
     b.Grove(54, 40, 3, 0.5f);
     b.Ruin(47, 44, 52, 50, kBrick);
     b.Rect(44, 54, 45, 56, kWood);
-    b.Rect(24, 2, 36, 13, kGrass);
-    Flags(b, {{24, 6}, {27, 6}, {30, 6}, {33, 6}, {36, 6}});
+    b.Rect(23, 9, 37, 20, kGrass);
+    Flags(b, {{24, 14}, {27, 14}, {30, 14}, {33, 14}, {36, 14}});
     b.Set(30, 30, kBase);
     return WithRoutes(b.Finish(), {
-        {{24, 8}, {31, 12}, {35, 18}, {36, 22}},  // from the flags to the ring
-        Ring(30, 30, 8, 3.14159f),                // round the base
+        {{27, 16}, {20, 19}, {19, 26}, {22, 30}},  // from the flags to the ring
+        Ring(30, 30, 8, 4.71239f),                 // round the base
     });
 }
 
@@ -253,11 +257,11 @@ SampleMap River() {
     b.Rect(13, 9, 16, 11, kWood);
     b.Scatter(12, 17, 18, 24, 3, kBarrels);
     b.Ruin(30, 24, 35, 30, kBrick);
-    Flags(b, {{40, 6}, {45, 6}, {50, 6}, {55, 6}, {60, 6}});
+    Flags(b, {{40, 14}, {45, 14}, {50, 14}, {55, 14}, {60, 14}});
     b.Rect(48, 48, 52, 52, kDirt);
     b.Set(50, 50, kBase);
     return WithRoutes(b.Finish(), {
-        {{50, 8}, {52, 20}, {56, 32}, {58, 42}},  // from the flags to the ring
+        {{50, 16}, {52, 24}, {56, 32}, {58, 42}},  // from the flags to the ring
         Ring(50, 50, 9, 3.14159f),                // round the base on the river
     });
 }
@@ -278,7 +282,7 @@ SampleMap Town() {
     for (int index = 0; index < 18; ++index) {
         int i = index % 6, j = index / 6;
         int x0 = starts[i], x1 = ends[i], y0 = starts[j], y1 = ends[j];
-        if (i == 2 && j == 0) continue;  // the flags' square stays open ground
+        if (i == 2 && j == 1) continue;  // the flags' square stays open ground
         float pick = b.Next();
         if (pick < 0.2f) {
             // A park with a pond.
@@ -308,11 +312,11 @@ SampleMap Town() {
     // The central square with the base.
     b.Rect(66, 66, 84, 84, kRoad);
     b.Set(75, 75, kBase);
-    Flags(b, {{52, 6}, {56, 6}, {60, 6}, {64, 6}, {68, 6}});
+    Flags(b, {{52, 20}, {56, 20}, {60, 20}, {64, 20}, {68, 20}});
     return WithRoutes(b.Finish(), {
-        {{60, 8}, {66, 15}, {75, 20}, {75, 45}, {75, 64}},  // down the avenue to the square
+        {{60, 22}, {72, 30}, {75, 45}, {75, 64}},  // down the avenue to the square
         Ring(75, 75, 9, 3.14159f),  // round the square
-    });
+    }, kAvenueHalfWidth);
 }
 
 }  // namespace

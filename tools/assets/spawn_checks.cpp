@@ -4,6 +4,7 @@
 #include "battle/battle_sim.h"
 #include "sample_kinds.h"
 #include "view/hud_drawing.h"
+#include "view/stats_table.h"
 #include "world/map_kinds.h"
 
 namespace ironfield::assets {
@@ -32,8 +33,13 @@ std::string FlagProblem(const SampleMap& map, int x, int y, int ahead) {
     sim.map.ViewCellsY = 36;
     const float tankX = float(x * 25 + 12), tankY = float(y * 25 + 12);
     CentreCameraOn(sim, tankX, tankY);
-    if (!ClearOfHud(tankX - sim.map.CameraX, tankY - sim.map.CameraY, kTankReach))
-        return "puts its tank off the screen or under the tank panel or the minimap";
+    const float sx = tankX - sim.map.CameraX, sy = tankY - sim.map.CameraY;
+    if (!ClearOfHud(sx, sy, kTankReach)) return "puts its tank off the screen or under the tank panel or the minimap";
+    // The start countdown shows the statistics table of the ten tanks over the battle.
+    const TableBox table = StatsTableBox(2, 10);
+    if (sx + kTankReach >= table.left && sx - kTankReach <= table.right && sy + kTankReach >= table.top &&
+        sy - kTankReach <= table.bottom)
+        return "puts its tank under the statistics table of the start countdown";
     return "";
 }
 

@@ -2,7 +2,8 @@
 // What a player meets at a sample map's flags: every green flag in the upper part of
 // the map facing open ground below it, every red flag in the lower part facing open
 // ground above it (team 1 starts facing down the map, team 2 up), no flag near a
-// border, and every tank shown whole when the view is centred on it at the start.
+// border, and every tank shown whole when the view is centred on it at the start:
+// on the screen, clear of the HUD and of the start countdown's statistics table.
 #include <string>
 
 #include "sample_maps.h"
