@@ -14,8 +14,8 @@ namespace {
 
 const char* const kSeeLog = "Смотрите содержимое файла log.txt в папке игры.";
 
-EditorNotice Done(const char* title, std::string line) { return {title, {std::move(line)}, false}; }
-EditorNotice Failed(const char* title, std::string line) { return {title, {std::move(line), kSeeLog}, true}; }
+Notice Done(const char* title, std::string line) { return {title, {std::move(line)}, false}; }
+Notice Failed(const char* title, std::string line) { return {title, {std::move(line), kSeeLog}, true}; }
 
 // A save over a file keeps the old file in maps/backup/ first; when no copy can be
 // made the save does not happen, and the log says why.
@@ -30,21 +30,21 @@ bool OldFileKept(const EditorWorld& world, const std::string& name, const char* 
     return false;
 }
 
-std::optional<EditorNotice> SaveEditedMap(EditorWorld& world, const std::string& name) {
+std::optional<Notice> SaveEditedMap(EditorWorld& world, const std::string& name) {
     const char* failure = "Ошибка сохранения карты";
     if (OldFileKept(world, name, "wrp", failure) && SaveMap(world.sim.map, world.log, world.mapsDir, name))
         return Done("Сохранение карты", "Карта [" + name + "] сохранена.");
     return Failed(failure, "Карта [" + name + "] не сохранена.");
 }
 
-std::optional<EditorNotice> SaveRoutes(EditorWorld& world, const std::string& name) {
+std::optional<Notice> SaveRoutes(EditorWorld& world, const std::string& name) {
     const char* failure = "Ошибка сохранения точек ботов";
     if (OldFileKept(world, name, "wpb", failure) && SaveWaypoints(world.sim.bots, world.log, world.mapsDir, name))
         return Done("Сохранение точек ботов", "Точки ботов для карты [" + name + "] сохранены.");
     return Failed(failure, "Точки ботов для карты [" + name + "] не сохранены.");
 }
 
-std::optional<EditorNotice> ClearMap(EditorState& editor, EditorWorld& world, EditorFields& fields) {
+std::optional<Notice> ClearMap(EditorState& editor, EditorWorld& world, EditorFields& fields) {
     const MapSizeChoice choice = ChooseMapSize(fields.size);
     if (choice.fieldText) fields.size = *choice.fieldText;
     BattleSim& sim = world.sim;
@@ -58,7 +58,7 @@ std::optional<EditorNotice> ClearMap(EditorState& editor, EditorWorld& world, Ed
 }
 
 // A map that cannot be loaded leaves the one being edited as it was.
-std::optional<EditorNotice> LoadEditedMap(EditorState& editor, EditorWorld& world, const std::string& name) {
+std::optional<Notice> LoadEditedMap(EditorState& editor, EditorWorld& world, const std::string& name) {
     BattleSim& sim = world.sim;
     MapSnapshot before = TakeSnapshot(sim.map, sim.bots);
     if (!LoadMap(sim.map, sim.random, world.log, world.mapsDir, name))
@@ -69,16 +69,16 @@ std::optional<EditorNotice> LoadEditedMap(EditorState& editor, EditorWorld& worl
     return Done("Загрузка карты", "Карта [" + name + "] загружена.");
 }
 
-std::optional<EditorNotice> StartTestDrive(EditorWorld& world) {
+std::optional<Notice> StartTestDrive(EditorWorld& world) {
     BattleEvents events;
     events.log = &world.log;
     if (StartTestBattle(world.sim, world.tickRate, events) || !events.notice) return std::nullopt;
-    return EditorNotice{events.notice->title, events.notice->lines, true};
+    return Notice{events.notice->title, events.notice->lines, true};
 }
 
 }  // namespace
 
-std::optional<EditorNotice> EditorAction(EditorState& editor, EditorWorld& world, EditorFields& fields, int control) {
+std::optional<Notice> EditorAction(EditorState& editor, EditorWorld& world, EditorFields& fields, int control) {
     BattleSim& sim = world.sim;
     // Route points go with the map selected in the map list, whatever the name field says.
     const std::string& routes = fields.routeMap;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/key_codes.h"
 #include "platform/back_buffer.h"
 #include "platform/image_files.h"
 #include "platform/key_map.h"
@@ -174,16 +175,15 @@ bool SdlPlatform::NextEvent(PlatformEvent& event) {
 }
 
 bool SdlPlatform::FullscreenKey(const PlatformEvent& event) {
-    constexpr int kAlt = 18, kEnter = 13, kF11 = 122;
     const bool down = event.type == PlatformEvent::Type::KeyDown;
     if (!down && event.type != PlatformEvent::Type::KeyUp) return false;
-    if (event.key == kAlt) altHeld_ = down;
+    if (event.key == KeyAlt) altHeld_ = down;
     bool switches = false;
-    if (event.key == kF11) {
+    if (event.key == KeyF11) {
         // A held key repeats its key downs: only the first one switches.
         switches = down && !f11Held_;
         f11Held_ = down;
-    } else if (event.key == kEnter && (enterTaken_ || (down && altHeld_))) {
+    } else if (event.key == KeyEnter && (enterTaken_ || (down && altHeld_))) {
         switches = down && !enterTaken_;
         enterTaken_ = down;
     } else {

@@ -51,9 +51,8 @@ void ApplyBattleEvents(Game& game, const BattleEvents& events) {
     for (int key : events.releasedKeys) game.input.KeyStates[size_t(key) % 256] = false;
     if (events.notice) {
         const NoticeRequest& n = *events.notice;
-        auto line = [&](size_t i) { return i < n.lines.size() ? n.lines[i] : std::string(); };
-        OpenNotice(game, n.title, line(0), line(1), line(2), true,
-                   n.hasNextState ? std::optional<int32_t>(n.nextState) : std::nullopt);
+        const std::optional<int32_t> next = n.hasNextState ? std::optional(n.nextState) : std::nullopt;
+        OpenNotice(game.notice, Notice{n.title, n.lines, true, next});
     }
     if (events.nextScreen >= 0) game.ScreenState = events.nextScreen;
 }

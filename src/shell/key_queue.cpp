@@ -1,5 +1,6 @@
 #include "shell/key_queue.h"
 
+#include "base/key_codes.h"
 #include "shell/game.h"
 
 namespace ironfield {
@@ -8,7 +9,7 @@ namespace {
 
 // Shift, Ctrl and Alt only change what other keys do: they neither wait for nor hold up
 // the other keys' presses.
-bool Modifier(int key) { return key == 16 || key == 17 || key == 18; }
+bool Modifier(int key) { return key == KeyShift || key == KeyCtrl || key == KeyAlt; }
 
 // A press that the steps have not seen yet (a consumer clearing the key has seen it).
 bool Pending(const Input& input, int key) { return input.keys.unseen[size_t(key)] && input.KeyStates[size_t(key)]; }

@@ -10,7 +10,6 @@
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/notice_panel.h"
-#include "shell/pacing.h"
 #include "shell/pause.h"
 #include "shell/screens.h"
 #include "tanks/catalogue.h"
@@ -42,14 +41,15 @@ bool LoadBattleMap(Game& game, const std::string& name) {
     const std::filesystem::path maps = game.dir / "maps";
     ClearBattle(game.sim);
     if (!LoadMap(game.sim.map, game.sim.random, game.log, maps, name)) {
-        OpenNotice(game, "Ошибка загрузки карты", "Карта [" + name + "] не загружена.", kSeeLog, "", true,
-                   ScreenMapSelection);
+        OpenNotice(game.notice, Notice{"Ошибка загрузки карты", {"Карта [" + name + "] не загружена.", kSeeLog}, true,
+                                       ScreenMapSelection});
         return false;
     }
     BuildBattlePictures(game);
     if (RoutePointFileExists(maps, name) && !LoadWaypoints(game.sim.bots, game.log, maps, name))
-        OpenNotice(game, "Ошибка загрузки точек ботов", "Точки ботов карты [" + name + "] не загружены.", kSeeLog, "",
-                   true, std::nullopt);
+        OpenNotice(game.notice,
+                   Notice{"Ошибка загрузки точек ботов", {"Точки ботов карты [" + name + "] не загружены.", kSeeLog},
+                          true});
     return true;
 }
 
@@ -99,8 +99,9 @@ void BuildBattleScreen(Game& game) {
     sim.mode = BattleMode::None;
     const std::string name = game.maps.SelectedName();
     if (name.empty()) {
-        OpenNotice(game, "Ошибка загрузки карты", "Не выбрана карта для боя.", "Выберите карту и начните бой.", "", true,
-                   ScreenMapSelection);
+        OpenNotice(game.notice, Notice{"Ошибка загрузки карты",
+                                       {"Не выбрана карта для боя.", "Выберите карту и начните бой."}, true,
+                                       ScreenMapSelection});
         return;
     }
     // After a failed load the battle has no tanks: nothing to fight on a map that is not there.
@@ -115,27 +116,16 @@ void BuildBattleScreen(Game& game) {
     ApplyBattleEvents(game, events);
 }
 
-void RunBattleLoop(Game& game) {
-    BuildBattleScreen(game);
-    game.pacing.UpdateSteps = 0;
+// A battle frame: the mouse on ticks, then the frame's input is recorded and the rules
+// take it; what they report is heard and seen.
+void BattleUpdate(Game& game) {
+    if (game.pacing.TickDue) UpdateMouse(game);
     BattleEvents events;
     events.log = &game.log;
-    while (game.ScreenState == ScreenBattle) {
-        WaitFrame(game);
-        if (IsPaused(game.pause)) {
-            WaitOutPause(game);
-            continue;
-        }
-        if (game.pacing.TickDue) UpdateMouse(game);
-        events.Clear();
-        const FrameInput input = GatherFrameInput(game);
-        RecordBattleFrame(game, input);
-        StepBattleFrame(game.sim, input, events);
-        ApplyBattleEvents(game, events);
-        DrawBattleFrame(game);
-        PresentFrame(game);
-    }
-    FinishBattleRecording(game);
+    const FrameInput input = GatherFrameInput(game);
+    RecordBattleFrame(game, input);
+    StepBattleFrame(game.sim, input, events);
+    ApplyBattleEvents(game, events);
 }
 
 }  // namespace ironfield

@@ -219,14 +219,10 @@ TEST_F(BattleScreenNotices, NoMapOrOneThatWillNotLoadLeadsBackToTheMapSelection)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
-        game.notice = Notice{};
+        game.notice = NoticePanel{};
         Build(c.map);
         ASSERT_TRUE(game.notice.NoticeOpen);
-        EXPECT_EQ(game.notice.NoticeTitle, "Ошибка загрузки карты");
-        EXPECT_EQ(game.notice.NoticeLine1, c.line1);
-        EXPECT_EQ(game.notice.NoticeLine2, c.line2);
-        EXPECT_TRUE(game.notice.NoticeHasNextState);
-        EXPECT_EQ(game.notice.NoticeNextState, 2);
+        EXPECT_EQ(game.notice.shown, (Notice{"Ошибка загрузки карты", {c.line1, c.line2}, true, ScreenMapSelection}));
         EXPECT_EQ(game.sim.tanks.Tanks.size(), 1u);
     }
 }
@@ -236,9 +232,9 @@ TEST_F(BattleScreenNotices, RoutePointsThatWillNotLoadLeaveThePlayerInTheBattle)
     WriteText(folder.path() / "maps" / "field.wpb", "short");
     Build("field");
     ASSERT_TRUE(game.notice.NoticeOpen);
-    EXPECT_EQ(game.notice.NoticeTitle, "Ошибка загрузки точек ботов");
-    EXPECT_EQ(game.notice.NoticeLine1, "Точки ботов карты [field] не загружены.");
-    EXPECT_FALSE(game.notice.NoticeHasNextState);
+    EXPECT_EQ(game.notice.shown.NoticeTitle, "Ошибка загрузки точек ботов");
+    EXPECT_EQ(game.notice.shown.NoticeLines.at(0), "Точки ботов карты [field] не загружены.");
+    EXPECT_FALSE(game.notice.shown.NoticeNextState.has_value());
     EXPECT_EQ(game.sim.tanks.Tanks.size(), 2u) << "the battle goes on without bots";
 }
 

@@ -20,7 +20,7 @@ std::vector<std::filesystem::path> Backups(const std::filesystem::path& maps) {
 TEST_F(EditorTest, SavingOverAMapKeepsTheOldFileAsABackup) {
     const std::vector<uint8_t> shipped(61 * 61, KindRoad);
     WriteBytes(Maps() / "Alpha.wrp", shipped);
-    EXPECT_EQ(Action(ControlSaveMap), (EditorNotice{"Сохранение карты", {"Карта [Alpha] сохранена."}, false}));
+    EXPECT_EQ(Action(ControlSaveMap), (Notice{"Сохранение карты", {"Карта [Alpha] сохранена."}, false}));
     EXPECT_EQ(ReadBytes(Maps() / "Alpha.wrp").size(), 51u * 51u);
     const auto backups = Backups(Maps());
     ASSERT_EQ(backups.size(), 1u);
@@ -40,7 +40,7 @@ TEST_F(EditorTest, ElevenSavesKeepTheTenNewestBackups) {
     for (int save = 0; save < 12; ++save) {
         Pick(KindBrick);
         Paint(1 + save, 3);  // each save differs from the one before
-        ASSERT_EQ(Action(ControlSaveMap)->title, "Сохранение карты");
+        ASSERT_EQ(Action(ControlSaveMap)->NoticeTitle, "Сохранение карты");
         versions.push_back(ReadBytes(Maps() / "Alpha.wrp"));
     }
     // The first save made the file; the eleven after it kept the one before each.
@@ -73,7 +73,7 @@ TEST_F(EditorTest, ASaveThatCannotKeepTheOldFileDoesNotReplaceIt) {
     WriteBytes(Maps() / "Alpha.wrp", shipped);
     WriteBytes(Maps() / "backup", {1});  // a file where the backup folder should be
     EXPECT_EQ(Action(ControlSaveMap),
-              (EditorNotice{"Ошибка сохранения карты",
+              (Notice{"Ошибка сохранения карты",
                             {"Карта [Alpha] не сохранена.", "Смотрите содержимое файла log.txt в папке игры."},
                             true}));
     EXPECT_EQ(ReadBytes(Maps() / "Alpha.wrp"), shipped);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/key_codes.h"
 #include "shell/game.h"
 #include "shell/key_queue.h"
 
@@ -60,22 +61,22 @@ TEST(KeyQueue, PressesWaitForTheSteps) {
 
 TEST(KeyQueue, AKeyTakenByItsStepLetsTheNextPressThroughAtOnce) {
     Input input;
-    KeyArrived(input, 65, true, false);
-    KeyArrived(input, 66, true, false);
-    EXPECT_FALSE(input.KeyStates[66]);
-    input.KeyStates[65] = false;  // a text field typed the A and took it
-    KeyArrived(input, 65, false, false);
-    EXPECT_TRUE(input.KeyStates[66]) << "B comes with the next event, not a step later";
+    KeyArrived(input, KeyA, true, false);
+    KeyArrived(input, KeyB, true, false);
+    EXPECT_FALSE(input.KeyStates[KeyB]);
+    input.KeyStates[KeyA] = false;  // a text field typed the A and took it
+    KeyArrived(input, KeyA, false, false);
+    EXPECT_TRUE(input.KeyStates[KeyB]) << "B comes with the next event, not a step later";
 }
 
 TEST(KeyQueue, NothingWaitsWithoutEndWhileNoStepRuns) {
     Input input;
     for (int i = 0; i < 1000; ++i) {
-        KeyArrived(input, 65 + i % 26, true, false);
-        KeyArrived(input, 65 + i % 26, false, false);
+        KeyArrived(input, KeyA + i % 26, true, false);
+        KeyArrived(input, KeyA + i % 26, false, false);
     }
     EXPECT_LE(input.keys.waiting.size(), kMaxWaitingKeys);
-    EXPECT_TRUE(KeyHeld(input, 65) == false);
+    EXPECT_FALSE(KeyHeld(input, KeyA));
 }
 
 }  // namespace
