@@ -7,7 +7,9 @@ namespace ironfield {
 enum KeyCode : int {
     KeyBackspace = 8,
     KeyEnter = 13,
+    KeyShift = 16,
     KeyCtrl = 17,
+    KeyAlt = 18,
     KeyPause = 19,
     KeyEscape = 27,
     KeySpace = 32,
@@ -30,6 +32,7 @@ enum KeyCode : int {
     KeyY = 89,
     KeyZ = 90,
     KeyF1 = 112,
+    KeyF11 = 122,
 };
 
 }  // namespace ironfield

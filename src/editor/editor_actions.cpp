@@ -2,9 +2,11 @@
 
 #include "battle/battle_setup.h"
 #include "battle/battle_sim.h"
+#include "editor/map_backup.h"
 #include "editor/map_size.h"
 #include "editor/undo.h"
 #include "world/map_file.h"
+#include "world/map_storage.h"
 
 namespace ironfield {
 
@@ -14,6 +16,33 @@ const char* const kSeeLog = "Смотрите содержимое файла lo
 
 Notice Done(const char* title, std::string line) { return {title, {std::move(line)}, false}; }
 Notice Failed(const char* title, std::string line) { return {title, {std::move(line), kSeeLog}, true}; }
+
+// A save over a file keeps the old file in maps/backup/ first; when no copy can be
+// made the save does not happen, and the log says why.
+bool OldFileKept(const EditorWorld& world, const std::string& name, const char* extension, const char* failure) {
+    if (!IsSafeMapName(name)) return true;  // the save itself refuses the name
+    Error error;
+    if (KeepBackup(FileOfName(world.mapsDir, name, extension), std::chrono::system_clock::now(), error)) return true;
+    WriteLog(world.log,
+             std::string(failure) + " [" + name + "] #" + std::to_string(error.number) + ": копия прежнего файла не сохранена: " +
+                 error.description,
+             LogException);
+    return false;
+}
+
+std::optional<Notice> SaveEditedMap(EditorWorld& world, const std::string& name) {
+    const char* failure = "Ошибка сохранения карты";
+    if (OldFileKept(world, name, "wrp", failure) && SaveMap(world.sim.map, world.log, world.mapsDir, name))
+        return Done("Сохранение карты", "Карта [" + name + "] сохранена.");
+    return Failed(failure, "Карта [" + name + "] не сохранена.");
+}
+
+std::optional<Notice> SaveRoutes(EditorWorld& world, const std::string& name) {
+    const char* failure = "Ошибка сохранения точек ботов";
+    if (OldFileKept(world, name, "wpb", failure) && SaveWaypoints(world.sim.bots, world.log, world.mapsDir, name))
+        return Done("Сохранение точек ботов", "Точки ботов для карты [" + name + "] сохранены.");
+    return Failed(failure, "Точки ботов для карты [" + name + "] не сохранены.");
+}
 
 std::optional<Notice> ClearMap(EditorState& editor, EditorWorld& world, EditorFields& fields) {
     const MapSizeChoice choice = ChooseMapSize(fields.size);
@@ -56,15 +85,9 @@ std::optional<Notice> EditorAction(EditorState& editor, EditorWorld& world, Edit
     switch (control) {
         case ControlClearMap: return ClearMap(editor, world, fields);
         case ControlLoadMap: return LoadEditedMap(editor, world, fields.name);
-        case ControlSaveMap:
-            if (SaveMap(sim.map, world.log, world.mapsDir, fields.name))
-                return Done("Сохранение карты", "Карта [" + fields.name + "] сохранена.");
-            return Failed("Ошибка сохранения карты", "Карта [" + fields.name + "] не сохранена.");
+        case ControlSaveMap: return SaveEditedMap(world, fields.name);
         case ControlClearRoutes: ClearWaypoints(sim.bots); return std::nullopt;
-        case ControlSaveRoutes:
-            if (SaveWaypoints(sim.bots, world.log, world.mapsDir, routes))
-                return Done("Сохранение точек ботов", "Точки ботов для карты [" + routes + "] сохранены.");
-            return Failed("Ошибка сохранения точек ботов", "Точки ботов для карты [" + routes + "] не сохранены.");
+        case ControlSaveRoutes: return SaveRoutes(world, routes);
         case ControlLoadRoutes:
             if (LoadWaypoints(sim.bots, world.log, world.mapsDir, routes))
                 return Done("Загрузка точек ботов", "Точки ботов карты [" + routes + "] загружены.");

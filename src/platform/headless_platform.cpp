@@ -3,6 +3,7 @@
 #include "platform/font_cache.h"
 #include "platform/image_files.h"
 #include "platform/script.h"
+#include "platform/window_fit.h"
 
 namespace ironfield {
 
@@ -26,13 +27,16 @@ void HeadlessPlatform::WaitUntil(uint32_t due) {
     if (int32_t(due - clock) > 0) clock = due;
 }
 
-void HeadlessPlatform::WindowSize(int& width, int& height) {
-    width = windowWidth;
-    height = windowHeight;
+void HeadlessPlatform::PictureArea(int& left, int& top, int& width, int& height) {
+    const PictureRect area = FitPicture(windowWidth, windowHeight, fullscreen);
+    left = area.left;
+    top = area.top;
+    width = area.width;
+    height = area.height;
 }
 
 void HeadlessPlatform::CursorPosition(int& x, int& y) {
-    if (script_ && script_->CursorInWindow(windowWidth, windowHeight, x, y)) return;
+    if (script_ && script_->CursorInWindow(FitPicture(windowWidth, windowHeight, fullscreen), x, y)) return;
     x = cursorX;
     y = cursorY;
 }

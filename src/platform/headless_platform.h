@@ -23,7 +23,7 @@ public:
     uint32_t Now() override;
     bool PollEvent(PlatformEvent& event) override;
     void WaitUntil(uint32_t due) override;
-    void WindowSize(int& width, int& height) override;
+    void PictureArea(int& left, int& top, int& width, int& height) override;
     void CursorPosition(int& x, int& y) override;
     void Present(const Surface& shown, const Surface& backBuffer, bool shownChanged) override;
     bool NextStateRequest(std::string& file) override;
@@ -41,6 +41,7 @@ public:
     std::deque<PlatformEvent> events;        // delivered by PollEvent in order
     int cursorX = 0, cursorY = 0;            // window pixels (the window is 1440 x 900)
     int windowWidth = 1440, windowHeight = 900;
+    bool fullscreen = false;                 // the picture keeps its proportions in the window
     // How often each sound was asked for: a few paths, however long the run.
     std::map<std::string, uint64_t> soundsPlayed;
     uint64_t framesPresented = 0;            // every frame, whether its picture changed or not

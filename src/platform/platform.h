@@ -13,7 +13,9 @@
 namespace ironfield {
 
 struct PlatformEvent {
-    // FocusLost also stands for the window being minimised.
+    // FocusLost also stands for the window being minimised. Resize also comes when the
+    // window switches to or from fullscreen (F11, Alt+Enter), which the platform does
+    // itself: those keys never reach the game.
     enum class Type { KeyDown, KeyUp, MouseDown, MouseUp, Resize, FocusLost, FocusGained, Close };
     Type type = Type::Close;
     int key = 0;         // virtual-key code (A = 65, left arrow = 37, Ctrl = 17, ...)
@@ -41,13 +43,15 @@ public:
     // The headless platform moves its virtual clock straight to `due`.
     virtual void WaitUntil(uint32_t due) = 0;
 
-    // The inner size of the window in pixels (headless: 1440 x 900).
-    virtual void WindowSize(int& width, int& height) = 0;
+    // Where the picture shows in the window, in window pixels: the whole inner area of
+    // a window (headless: 1440 x 900), or in fullscreen the centred area of the
+    // picture's proportions between black bars.
+    virtual void PictureArea(int& left, int& top, int& width, int& height) = 0;
 
     // The cursor in window pixels, relative to the window's inner top-left corner.
     virtual void CursorPosition(int& x, int& y) = 0;
 
-    // Shows `shown` (1440 x 900) stretched over the window. `backBuffer` is what the
+    // Shows `shown` (1440 x 900) stretched over the picture's area of the window. `backBuffer` is what the
     // frame drew, for scripted shots taken after presentation. When `shownChanged` is
     // false the picture is the one presented last time, and the window need not be
     // redrawn unless it was uncovered or resized meanwhile.

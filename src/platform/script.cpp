@@ -253,10 +253,10 @@ bool ScriptRunner::NextStateRequest(std::string& file) {
     return true;
 }
 
-bool ScriptRunner::CursorInWindow(int windowWidth, int windowHeight, int& x, int& y) const {
+bool ScriptRunner::CursorInWindow(const PictureRect& area, int& x, int& y) const {
     if (!hasCursor_) return false;
-    x = RoundHalfEven(double(cursorX_) * windowWidth / kBackBufferWidth);
-    y = RoundHalfEven(double(cursorY_) * windowHeight / kBackBufferHeight);
+    x = area.left + RoundHalfEven(double(cursorX_) * area.width / kBackBufferWidth);
+    y = area.top + RoundHalfEven(double(cursorY_) * area.height / kBackBufferHeight);
     return true;
 }
 

@@ -29,6 +29,7 @@
 
 #include "platform/back_buffer.h"
 #include "platform/platform.h"
+#include "platform/window_fit.h"
 
 namespace ironfield {
 
@@ -63,8 +64,8 @@ public:
     bool NextStateRequest(std::string& file);
 
     // Once the script has moved the mouse it owns the cursor; this is its position
-    // in window pixels for a window of the given size (back buffer 1440 x 900).
-    bool CursorInWindow(int windowWidth, int windowHeight, int& x, int& y) const;
+    // in window pixels with the picture (back buffer 1440 x 900) shown in `area`.
+    bool CursorInWindow(const PictureRect& area, int& x, int& y) const;
 
 private:
     std::vector<Command> commands_;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/key_codes.h"
 #include "platform/back_buffer.h"
 #include "platform/image_files.h"
 #include "platform/key_map.h"
@@ -161,7 +162,7 @@ bool SdlPlatform::EnsureTexture(int width, int height) {
 
 uint32_t SdlPlatform::Now() { return SDL_GetTicks(); }
 
-bool SdlPlatform::PollEvent(PlatformEvent& event) {
+bool SdlPlatform::NextEvent(PlatformEvent& event) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT &&
@@ -171,6 +172,42 @@ bool SdlPlatform::PollEvent(PlatformEvent& event) {
         if (Translate(e, event)) return true;
     }
     return script_ && script_->NextEvent(event);
+}
+
+bool SdlPlatform::FullscreenKey(const PlatformEvent& event) {
+    const bool down = event.type == PlatformEvent::Type::KeyDown;
+    if (!down && event.type != PlatformEvent::Type::KeyUp) return false;
+    if (event.key == KeyAlt) altHeld_ = down;
+    bool switches = false;
+    if (event.key == KeyF11) {
+        // A held key repeats its key downs: only the first one switches.
+        switches = down && !f11Held_;
+        f11Held_ = down;
+    } else if (event.key == KeyEnter && (enterTaken_ || (down && altHeld_))) {
+        switches = down && !enterTaken_;
+        enterTaken_ = down;
+    } else {
+        return false;
+    }
+    if (switches) {
+        fullscreen_ = !fullscreen_;
+        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        needsRedraw_ = true;
+    }
+    return true;
+}
+
+bool SdlPlatform::PollEvent(PlatformEvent& event) {
+    while (NextEvent(event)) {
+        if (!FullscreenKey(event)) return true;
+        if (event.type == PlatformEvent::Type::KeyDown) {
+            // The picture's place in the window has changed even when its size has not.
+            event = PlatformEvent{};
+            event.type = PlatformEvent::Type::Resize;
+            return true;
+        }
+    }
+    return false;
 }
 
 void SdlPlatform::WaitUntil(uint32_t due) {
@@ -183,13 +220,21 @@ void SdlPlatform::WaitUntil(uint32_t due) {
     }
 }
 
-void SdlPlatform::WindowSize(int& width, int& height) { SDL_GetWindowSize(window_, &width, &height); }
+void SdlPlatform::PictureArea(int& left, int& top, int& width, int& height) {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    const PictureRect area = FitPicture(windowWidth, windowHeight, fullscreen_);
+    left = area.left;
+    top = area.top;
+    width = area.width;
+    height = area.height;
+}
 
 void SdlPlatform::CursorPosition(int& x, int& y) {
     if (script_) {
-        int width = 0, height = 0;
-        WindowSize(width, height);
-        if (script_->CursorInWindow(width, height, x, y)) return;
+        int left = 0, top = 0, width = 0, height = 0;
+        PictureArea(left, top, width, height);
+        if (script_->CursorInWindow(PictureRect{left, top, width, height}, x, y)) return;
     }
     SDL_GetMouseState(&x, &y);
 }
@@ -200,8 +245,15 @@ void SdlPlatform::Present(const Surface& shown, const Surface& backBuffer, bool 
     if ((shownChanged || needsRedraw_) && !shown.Empty() && EnsureTexture(shown.width, shown.height)) {
         needsRedraw_ = false;
         SDL_UpdateTexture(texture_, nullptr, shown.pixels.data(), shown.width * int(sizeof(uint32_t)));
+        // The renderer's pixels may outnumber the window's (a high-density screen): the
+        // picture's area is worked out in them the same way as for the mouse.
+        int outputWidth = 0, outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+        const PictureRect area = FitPicture(outputWidth, outputHeight, fullscreen_);
+        const SDL_Rect target{area.left, area.top, area.width, area.height};
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
         SDL_RenderPresent(renderer_);
     }
     if (script_) script_->FramePresented(backBuffer);

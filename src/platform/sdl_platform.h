@@ -23,7 +23,7 @@ public:
     uint32_t Now() override;
     bool PollEvent(PlatformEvent& event) override;
     void WaitUntil(uint32_t due) override;
-    void WindowSize(int& width, int& height) override;
+    void PictureArea(int& left, int& top, int& width, int& height) override;
     void CursorPosition(int& x, int& y) override;
     void Present(const Surface& shown, const Surface& backBuffer, bool shownChanged) override;
     bool NextStateRequest(std::string& file) override;
@@ -40,6 +40,11 @@ private:
     SdlPlatform() = default;
     bool Start(std::string& error);
     bool EnsureTexture(int width, int height);
+    // The next event from SDL, then from the script.
+    bool NextEvent(PlatformEvent& event);
+    // Whether the event is one of the fullscreen keys (which it then handles) rather
+    // than something for the game.
+    bool FullscreenKey(const PlatformEvent& event);
 
     FontCache fonts_;
     bool videoStarted_ = false;
@@ -49,6 +54,9 @@ private:
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
     SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
+    bool fullscreen_ = false;
+    bool altHeld_ = false;
+    bool f11Held_ = false, enterTaken_ = false;  // keys down that switched the screen
     std::unique_ptr<SoundMixer> sound_;
     std::unique_ptr<ScriptRunner> script_;
 };

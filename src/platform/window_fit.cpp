@@ -7,6 +7,14 @@
 
 namespace ironfield {
 
+PictureRect FitPicture(int windowWidth, int windowHeight, bool fullscreen) {
+    if (!fullscreen) return {0, 0, windowWidth, windowHeight};
+    const double scale = std::min(double(windowWidth) / kBackBufferWidth, double(windowHeight) / kBackBufferHeight);
+    const int width = std::min(windowWidth, RoundHalfEven(kBackBufferWidth * scale));
+    const int height = std::min(windowHeight, RoundHalfEven(kBackBufferHeight * scale));
+    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
 void FitWindowSize(int usableWidth, int usableHeight, int& width, int& height) {
     // Room is left for the window frame and the desktop's panels.
     const double roomX = std::max(usableWidth, 1) * 0.9;

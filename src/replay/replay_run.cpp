@@ -13,7 +13,8 @@ BattleEnding EndingOf(const BattleSim& sim, uint32_t frames) {
     ending.hash = BattleHash(sim);
     ending.frames = frames;
     ending.ticks = sim.flow.WorldTicks;
-    ending.winner = WinningTeam(sim);
+    // A battle left before it was decided has no winner, whatever the scores say.
+    ending.winner = sim.flow.EndCountdownActive ? WinningTeam(sim) : int16_t(0);
     return ending;
 }
 

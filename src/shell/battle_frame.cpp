@@ -3,6 +3,8 @@
 #include "shell/game.h"
 #include "shell/notice_panel.h"
 #include "shell/pause.h"
+#include "view/map_view.h"
+#include "view/minimap.h"
 #include "view/surface_ops.h"
 
 namespace ironfield {
@@ -32,6 +34,11 @@ FrameInput GatherFrameInput(const Game& game) {
     in.TextFieldFocused = game.menu.FocusedField != 0;
     in.Options = RuleOptionsOf(game.options);
     return in;
+}
+
+void BuildBattlePictures(Game& game) {
+    BuildMapSurface(game.view, game.sim.map, game.resources);
+    BuildMinimapPicture(game.sim.map, game.view.Minimap);
 }
 
 void ApplyBattleOutput(Game& game, const BattleEvents& events) {

@@ -14,6 +14,9 @@ RuleOptions RuleOptionsOf(const Options& options);
 // The frame's input as the rules may read it: clock, tick, mouse, keys, notice, options.
 FrameInput GatherFrameInput(const Game& game);
 
+// The pictures a battle's frames copy from: the whole map and the minimap's map.
+void BuildBattlePictures(Game& game);
+
 // What the player sees and hears of the step: the map changes painted, the sounds played.
 void ApplyBattleOutput(Game& game, const BattleEvents& events);
 

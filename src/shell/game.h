@@ -16,6 +16,7 @@
 #include "render/text.h"
 #include "replay/recording.h"
 #include "shell/battle_recording.h"
+#include "shell/key_queue.h"
 #include "shell/menu_control.h"
 #include "shell/notice.h"
 #include "shell/options.h"
@@ -59,7 +60,8 @@ struct Pacing {
 };
 
 struct Input {
-    std::array<bool, 256> KeyStates{};
+    std::array<bool, 256> KeyStates{};  // the keys as the steps read them
+    KeyQueue keys;  // key events waiting for the steps to see the presses before them
     bool ShiftDown = false;
     int32_t MouseX = 0, MouseY = 0;
     int16_t MouseButton = 0;
@@ -72,6 +74,7 @@ struct Display {
     Surface BackBuffer{1440, 900};
     Surface Shown{1440, 900};  // what the window shows; frames are blended into it
     float ScaleX = 1, ScaleY = 1;
+    int PictureLeft = 0, PictureTop = 0;  // where the picture starts in the window (fullscreen bars)
     uint8_t PresentAlpha = 255;
     std::vector<Surface> Backgrounds;
     int BackgroundIndex = 0;

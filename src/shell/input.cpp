@@ -4,6 +4,7 @@
 #include "base/numeric.h"
 #include "base/text.h"
 #include "shell/game.h"
+#include "shell/key_queue.h"
 #include "shell/menu_handlers.h"
 #include "shell/pacing.h"
 #include "shell/pause.h"
@@ -24,9 +25,11 @@ bool TypableKey(int code) {
 void UpdateMouse(Game& game) {
     int x = 0, y = 0;
     game.platform.CursorPosition(x, y);
-    // The cursor is window-relative, so the window's own offset is zero here.
-    game.input.MouseX = RoundHalfEven(double(x) / double(game.display.ScaleX));
-    game.input.MouseY = RoundHalfEven(double(y) / double(game.display.ScaleY));
+    // The cursor is window-relative, so the window's own offset is zero here; in
+    // fullscreen the picture starts after the bar, and a cursor on a bar lies outside it.
+    const Display& d = game.display;
+    game.input.MouseX = RoundHalfEven(double(x - d.PictureLeft) / double(d.ScaleX));
+    game.input.MouseY = RoundHalfEven(double(y - d.PictureTop) / double(d.ScaleY));
 }
 
 void PumpEvents(Game& game) {
@@ -35,12 +38,11 @@ void PumpEvents(Game& game) {
         switch (e.type) {
             case PlatformEvent::Type::KeyDown:
                 // A held Pause key repeats its key downs; only the first one acts.
-                if (e.key == KeyPause && !game.input.KeyStates[KeyPause]) PauseKey(game);
-                game.input.KeyStates[static_cast<unsigned>(e.key) % 256] = true;
-                game.input.ShiftDown = e.shift;
+                if (e.key == KeyPause && !KeyHeld(game.input, KeyPause)) PauseKey(game);
+                KeyArrived(game.input, e.key, true, e.shift);
                 break;
             case PlatformEvent::Type::KeyUp:
-                game.input.KeyStates[static_cast<unsigned>(e.key) % 256] = false;
+                KeyArrived(game.input, e.key, false, false);
                 break;
             case PlatformEvent::Type::MouseDown:
                 UpdateMouse(game);

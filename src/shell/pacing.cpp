@@ -6,6 +6,7 @@
 #include "render/raster.h"
 #include "shell/game.h"
 #include "shell/input.h"
+#include "shell/key_queue.h"
 
 namespace ironfield {
 
@@ -28,6 +29,8 @@ void StartPacing(Pacing& pacing, int32_t now) {
 
 void WaitFrame(Game& game) {
     Pacing& p = game.pacing;
+    // Every screen's steps read the keys in a frame that ran a tick.
+    if (p.TickDue) KeysSeen(game.input);
     for (;;) {
         p.TickDue = true;
         bool waiting = false;
@@ -103,11 +106,13 @@ void MeasureFrameTimes(Game& game) {
 }
 
 void HandleResize(Game& game) {
-    int w = 0, h = 0;
-    game.platform.WindowSize(w, h);
+    int left = 0, top = 0, w = 0, h = 0;
+    game.platform.PictureArea(left, top, w, h);
     if (w <= 0 || h <= 0) return;  // a minimised window keeps the last scale
     game.display.ScaleX = static_cast<float>(w) / game.display.BufferWidth;
     game.display.ScaleY = static_cast<float>(h) / game.display.BufferHeight;
+    game.display.PictureLeft = left;
+    game.display.PictureTop = top;
 }
 
 }  // namespace ironfield

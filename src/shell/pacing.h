@@ -36,7 +36,8 @@ void PresentFrame(Game& game);
 // The measurements of the frame just presented, and of its tick when it ran one.
 void MeasureFrameTimes(Game& game);
 
-// The window changed size: the scale factors of the mouse follow it.
+// The window changed size or switched to or from fullscreen: the scale factors and the
+// offset of the mouse follow where the picture shows.
 void HandleResize(Game& game);
 
 }  // namespace ironfield

@@ -18,7 +18,6 @@
 #include "view/countdown_drawing.h"
 #include "view/hud_drawing.h"
 #include "view/map_view.h"
-#include "view/minimap.h"
 #include "view/stats_table.h"
 #include "view/tank_drawing.h"
 #include "world/map_file.h"
@@ -46,8 +45,7 @@ bool LoadBattleMap(Game& game, const std::string& name) {
                                        ScreenMapSelection});
         return false;
     }
-    BuildMapSurface(game.view, game.sim.map, game.resources);
-    BuildMinimapPicture(game.sim.map, game.view.Minimap);
+    BuildBattlePictures(game);
     if (RoutePointFileExists(maps, name) && !LoadWaypoints(game.sim.bots, game.log, maps, name))
         OpenNotice(game.notice,
                    Notice{"Ошибка загрузки точек ботов", {"Точки ботов карты [" + name + "] не загружены.", kSeeLog},

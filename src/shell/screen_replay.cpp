@@ -9,7 +9,6 @@
 #include "shell/game.h"
 #include "shell/pause.h"
 #include "shell/screens.h"
-#include "view/map_view.h"
 
 namespace ironfield {
 
@@ -20,7 +19,7 @@ void BuildReplayScreen(Game& game) {
     BattleEvents events;
     events.log = &game.log;
     SetUpRecordedBattle(game.sim, game.replay->setup, game.log, events);
-    BuildMapSurface(game.view, game.sim.map, game.resources);
+    BuildBattlePictures(game);
     game.playback = ReplayPlayback{0, game.replay->setup.startClock, GameClock(game)};
 }
 

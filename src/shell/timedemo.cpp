@@ -13,8 +13,6 @@
 #include "shell/screens.h"
 #include "view/loading.h"
 #include "view/surface_ops.h"
-#include "view/map_view.h"
-#include "view/minimap.h"
 
 namespace ironfield {
 
@@ -46,8 +44,7 @@ TimedemoRun PlayTimedemo(Game& game, const Recording& recording, bool present) {
     BattleEvents events;
     events.log = &game.log;
     SetUpRecordedBattle(game.sim, recording.setup, game.log, events);
-    BuildMapSurface(game.view, game.sim.map, game.resources);
-    BuildMinimapPicture(game.sim.map, game.view.Minimap);
+    BuildBattlePictures(game);
     Display& d = game.display;
 
     TimedemoRun run;

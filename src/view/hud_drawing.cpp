@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "base/text.h"
 #include "render/draw.h"
+#include "platform/back_buffer.h"
 #include "view/minimap.h"
 
 namespace ironfield {
@@ -35,11 +36,20 @@ void HitPointBar(const Tank& tank, Surface& target, TextCache& text) {
 
 }  // namespace
 
+bool ClearOfHud(float x, float y, float reach) {
+    const float left = x - reach, top = y - reach, right = x + reach, bottom = y + reach;
+    if (left < 0 || top < 0 || right > kBackBufferWidth || bottom > kBackBufferHeight) return false;
+    auto overlaps = [&](float l, float t, float r, float b) { return left <= r && right >= l && top <= b && bottom >= t; };
+    const float f = kMinimapFrames;
+    return !overlaps(kTankPanelLeft, kTankPanelTop, kTankPanelRight, kTankPanelBottom) &&
+           !overlaps(kMinimapLeft - f, kMinimapTop - f, kMinimapLeft + kMinimapSize + f, kMinimapTop + kMinimapSize + f);
+}
+
 int32_t SurfaceSpeed(const Tank& tank) { return FloorInt(double(tank.Speed * tank.TerrainFactor * 12.0f)); }
 
 void DrawTankPanel(const BattleSim& sim, Surface& target, TextCache& text) {
-    DrawBoxCorners(target, 0, 770, 130, 900, kPanelFill, true);
-    DrawBoxCorners(target, 0, 770, 130, 900, kPanelFrame, false);
+    DrawBoxCorners(target, kTankPanelLeft, kTankPanelTop, kTankPanelRight, kTankPanelBottom, kPanelFill, true);
+    DrawBoxCorners(target, kTankPanelLeft, kTankPanelTop, kTankPanelRight, kTankPanelBottom, kPanelFrame, false);
     DrawBoxCorners(target, 1, 771, 129, 899, kPanelInnerFrame, false);
     const Participant* player = ParticipantAt(sim, sim.battle.PlayerParticipant);
     if (!player) return;

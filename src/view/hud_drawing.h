@@ -12,6 +12,14 @@ namespace ironfield {
 // The tank's speed over the ground it stands on, as the panel shows it (km/h).
 int32_t SurfaceSpeed(const Tank& tank);
 
+// The tank panel's corners on the screen.
+constexpr float kTankPanelLeft = 0, kTankPanelTop = 770, kTankPanelRight = 130, kTankPanelBottom = 900;
+
+// Whether the square of `reach` pixels around back-buffer point (x, y) lies on the
+// screen and clear of the tank panel and the minimap with its frames: a tank standing
+// there shows whole.
+bool ClearOfHud(float x, float y, float reach);
+
 // The panel with the player's name, tank, hit points, speed, shells and damage.
 void DrawTankPanel(const BattleSim& sim, Surface& backBuffer, TextCache& text);
 

@@ -12,7 +12,7 @@ namespace ironfield {
 
 namespace {
 
-constexpr float kLeft = 1140, kTop = 600, kSize = 300;
+constexpr float kLeft = kMinimapLeft, kTop = kMinimapTop, kSize = kMinimapSize;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void BuildMinimapPicture(const MapState& map, Surface& picture) {
 void DrawMinimap(const BattleSim& sim, const Surface& mapPicture, Surface& target, TextCache& text) {
     CopyRect(target, int(kLeft), int(kTop), mapPicture.width, mapPicture.height, mapPicture, 0, 0);
     constexpr Color kFrames[] = {Rgb(24, 24, 24), Rgb(32, 32, 32), Rgb(16, 16, 16)};
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < int(kMinimapFrames); ++k) {
         const float out = float(k + 1);
         DrawBoxCorners(target, kLeft - out, kTop - out, kLeft + kSize + out, kTop + kSize + out, kFrames[k], false);
     }

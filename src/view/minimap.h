@@ -8,6 +8,9 @@
 
 namespace ironfield {
 
+// The minimap's square on the screen; three one-pixel frames lie around it.
+constexpr float kMinimapLeft = 1140, kMinimapTop = 600, kMinimapSize = 300, kMinimapFrames = 3;
+
 // Side in pixels of an enemy's mark: SpottedCountdown / 2 scaled so that a fresh
 // sighting (100 ticks) gives 8 pixels; 0 once the sighting is over, else at least 1.
 int MinimapEnemyMarkSize(int16_t spottedCountdown);

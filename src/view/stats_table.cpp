@@ -16,13 +16,18 @@ void TableText(TextCache& text, Surface& target, const std::string& s, float x, 
 
 }  // namespace
 
+TableBox StatsTableBox(size_t teams, size_t participants) {
+    const float n = float(teams);
+    return {720 - 200 * n, 100, 720 + 200 * n, 140 + 16 * float(participants)};
+}
+
 void DrawStatsTable(const BattleSim& sim, Surface& target, TextCache& text) {
     const auto& teams = sim.battle.Teams;
     const auto& participants = sim.battle.Participants;
     const auto& tanks = sim.tanks.Tanks;
     const float n = float(teams.size() - 1);
-    const float left = 720 - 200 * n, right = 720 + 200 * n;
-    const float bottom = 140 + 16 * float(participants.size() - 1);
+    const TableBox box = StatsTableBox(teams.size() - 1, participants.size() - 1);
+    const float left = box.left, right = box.right, bottom = box.bottom;
     DrawBoxCorners(target, left, 100, right, bottom, ColorShadow, true);
     DrawBoxCorners(target, left, 100, right, bottom, ColorFrame, false);
     DrawLine(target, left, 140, right, 140, ColorFrame);

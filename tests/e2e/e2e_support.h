@@ -29,13 +29,15 @@ protected:
         std::filesystem::remove_all(dir, ec);
     }
 
-    // Runs the game with the script, with `environment` ("NAME=value ...") added;
-    // returns its exit status. A game that hangs is stopped and fails the test.
-    int Run(const std::string& script, const std::string& environment = "") {
+    // Runs the game with the script, with `environment` ("NAME=value ...") and further
+    // command-line `arguments` added; returns its exit status. A game that hangs is
+    // stopped and fails the test.
+    int Run(const std::string& script, const std::string& environment = "", const std::string& arguments = "") {
         Write(dir / "script.txt", script);
         // Shots with relative names land in the game folder.
         std::string command = "cd '" + dir.string() + "' && " + environment + " timeout 300 " +
-                              std::string(IRONFIELD_BINARY) + " --headless --dir '" + dir.string() + "' --script '" +
+                              std::string(IRONFIELD_BINARY) + " --headless " + arguments + " --dir '" + dir.string() +
+                              "' --script '" +
                               (dir / "script.txt").string() + "' > '" + (dir / "stdout.txt").string() + "' 2> '" +
                               (dir / "stderr.txt").string() + "'";
         int status = std::system(command.c_str());

@@ -5,6 +5,7 @@
 #include "headless_game.h"
 #include "platform/script.h"
 #include "replay/recording_file.h"
+#include "replay/replay_report.h"
 #include "replay/replay_run.h"
 #include "shell/pacing.h"
 #include "shell/screen_loop.h"
@@ -118,6 +119,28 @@ INSTANTIATE_TEST_SUITE_P(Table, ReplayBattles,
                                     (c.tank == 4 ? "HighExplosive" : "ArmourPiercing") + (c.arcade ? "Arcade" : "");
                          });
 
+// A battle is won only once it is decided: one left while both sides still fought
+// names no winner, whatever the scores; one decided names the best scorer.
+TEST(BattleEnding, OnlyADecidedBattleHasAWinner) {
+    struct Case {
+        bool decided;
+        float score1, score2;
+        int16_t winner;
+        const char* says;
+    };
+    for (const Case& c : {Case{false, 0, 3, 0, "победитель=нет"}, Case{false, 5, 0, 0, "победитель=нет"},
+                          Case{true, 0, 3, 2, "победитель=Раки"}, Case{true, 0, 0, 0, "победитель=нет"}}) {
+        BattleSim sim;
+        sim.battle.Teams.resize(3);
+        sim.battle.Teams[1] = {"Бывалые", 0, c.score1, 0};
+        sim.battle.Teams[2] = {"Раки", 0, c.score2, 0};
+        sim.flow.EndCountdownActive = c.decided;
+        const BattleEnding ending = EndingOf(sim, 10);
+        EXPECT_EQ(ending.winner, c.winner) << c.decided << " " << c.score1 << " " << c.score2;
+        EXPECT_NE(EndingLine(ending, sim).find(c.says), std::string::npos) << EndingLine(ending, sim);
+    }
+}
+
 // The battle screen playing a recording back, on a game of its own.
 class ReplayScreen : public LiveBattle {
 protected:
@@ -146,6 +169,15 @@ TEST_F(ReplayScreen, PlaysTheWholeBattleAtItsPaceAndShowsItsResults) {
     EXPECT_EQ(HashText(BattleHash(viewer.sim)), HashText(recorded.hash));
     EXPECT_FALSE(viewer.replay.has_value());  // the next battle from the menu is a live one
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "replays" / "previous.irr"));  // and nothing was recorded
+}
+
+TEST_F(ReplayScreen, TheMinimapShowsTheMapAsInTheLiveBattle) {
+    Watch("wait 20\nkey 27\nwait 2\n");
+    ASSERT_EQ(viewer.view.Minimap.width, 300);
+    EXPECT_EQ(viewer.view.Minimap.pixels, game.view.Minimap.pixels);
+    // The minimap's grass, where the flags' row of the map lies; no black box.
+    EXPECT_EQ(viewerPlatform.lastShown.At(1140 + 150, 600 + 60), game.view.Minimap.At(150, 60));
+    EXPECT_NE(viewerPlatform.lastShown.At(1140 + 150, 600 + 60), 0u);
 }
 
 TEST_F(ReplayScreen, PauseHoldsThePlaybackAndEscapeLeavesForTheMenu) {

@@ -2,6 +2,7 @@
 #include "headless_game.h"
 #include "shell/controls_builder.h"
 #include "shell/input.h"
+#include "shell/key_queue.h"
 #include "shell/screens.h"
 
 namespace ironfield {
@@ -99,10 +100,16 @@ TEST_F(HeadlessGameTest, WindowEventsRecordInput) {
     game.ScreenState = ScreenTankSelection;
     PumpEvents(game);
     EXPECT_TRUE(game.input.KeyStates[KeyA]);
-    EXPECT_FALSE(game.input.KeyStates[KeyB]);
-    EXPECT_FALSE(game.input.ShiftDown);  // the last key down had no shift
+    EXPECT_FALSE(game.input.KeyStates[KeyB]) << "B waits until the steps have seen A";
+    EXPECT_TRUE(game.input.ShiftDown);
     EXPECT_EQ(game.input.MouseButton, 2);
     EXPECT_EQ(game.ScreenState, ScreenExit);
+    KeysSeen(game.input);
+    EXPECT_TRUE(game.input.KeyStates[KeyB]);
+    EXPECT_FALSE(game.input.ShiftDown);  // B's own key down had no shift
+    KeysSeen(game.input);
+    EXPECT_FALSE(game.input.KeyStates[KeyB]);
+    EXPECT_TRUE(game.input.KeyStates[KeyA]);
 }
 
 }  // namespace

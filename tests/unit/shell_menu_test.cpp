@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "headless_game.h"
+#include "platform/window_fit.h"
 #include "shell/controls_builder.h"
 #include "shell/input.h"
 #include "shell/menu_handlers.h"
@@ -40,6 +43,60 @@ protected:
         return count;
     }
 };
+
+// Fullscreen keeps the picture's proportions between black bars; the mouse maps
+// through the same rectangle, so a click at a control's centre hits it on every
+// shape of screen and a click on a bar hits nothing.
+TEST_F(MenuTest, FullscreenClicksMapThroughThePictureBetweenTheBars) {
+    struct Case {
+        const char* shape;
+        int width, height;
+        PictureRect area;
+    };
+    const Case cases[] = {
+        {"16:9", 1920, 1080, {96, 0, 1728, 1080}},
+        {"4:3", 1024, 768, {0, 64, 1024, 640}},
+        {"21:9", 2560, 1080, {416, 0, 1728, 1080}},
+    };
+    platform.fullscreen = true;
+    for (const Case& c : cases) {
+        platform.windowWidth = c.width;
+        platform.windowHeight = c.height;
+        platform.events.push_back({PlatformEvent::Type::Resize, 0, false, 0});
+        PumpEvents(game);
+        const PictureRect area = FitPicture(c.width, c.height, true);
+        EXPECT_EQ(area, c.area) << c.shape;
+        const MenuControl& single = Control(1);  // "Одиночная игра", leading to the tank selection
+        const double scale = double(area.width) / 1440;
+        const int x = area.left + int(std::lround((single.Left + single.Width / 2) * scale));
+        const int y = area.top + int(std::lround((single.Top + single.Height / 2) * scale));
+        auto click = [&](int cx, int cy) {
+            game.ScreenState = ScreenMainMenu;
+            platform.cursorX = cx;
+            platform.cursorY = cy;
+            platform.events.push_back({PlatformEvent::Type::MouseDown, 0, false, 1});
+            platform.events.push_back({PlatformEvent::Type::MouseUp, 0, false, 1});
+            PumpEvents(game);
+            return game.ScreenState;
+        };
+        EXPECT_EQ(click(x, y), ScreenTankSelection) << c.shape;
+        EXPECT_NEAR(game.input.MouseX, single.Left + single.Width / 2, 1) << c.shape;
+        EXPECT_NEAR(game.input.MouseY, single.Top + single.Height / 2, 1) << c.shape;
+        // On the bar beside the picture (or above it), level with the control.
+        const bool side = area.left > 0;
+        EXPECT_EQ(click(side ? area.left / 2 : x, side ? y : area.top / 2), ScreenMainMenu) << c.shape;
+        EXPECT_TRUE(side ? game.input.MouseX < 0 : game.input.MouseY < 0) << c.shape;
+        EXPECT_EQ(click(side ? c.width - area.left / 2 : x, side ? y : c.height - area.top / 2), ScreenMainMenu)
+            << c.shape;
+    }
+    // Back in a window the picture stretches over all of it again.
+    platform.fullscreen = false;
+    platform.events.push_back({PlatformEvent::Type::Resize, 0, false, 0});
+    PumpEvents(game);
+    EXPECT_EQ(game.display.PictureLeft, 0);
+    EXPECT_FLOAT_EQ(game.display.ScaleX, 2560.0f / 1440);
+    EXPECT_FLOAT_EQ(game.display.ScaleY, 1080.0f / 900);
+}
 
 TEST_F(MenuTest, HoverPlaysTheTockOnceAndHighlights) {
     MoveTo(600, 370);

@@ -7,6 +7,7 @@
 #include "files.h"
 #include "logo.h"
 #include "sample_routes.h"
+#include "shipped_files.h"
 #include "textures.h"
 
 namespace ironfield::assets {
@@ -55,10 +56,14 @@ void WriteAssets(const AssetSet& set, const std::filesystem::path& root) {
     SaveBytes(EncodeWav(set.pressClick, kSampleRate), sounds / "click_tick.wav");
     SaveBytes(EncodeWav(set.hoverClick, kSampleRate), sounds / "click_tock.wav");
     SaveBytes(EncodeWav(set.cannonShot, kSampleRate), sounds / "weapon_fire.wav");
+    std::filesystem::create_directories(root / "maps");
+    ShippedFiles shipped(root / "maps");
     for (const SampleMap& map : set.maps) {
-        SaveBytes(map.cells, root / "maps" / (map.name + ".wrp"));
-        SaveRoutePoints(map, root / "maps");
+        shipped.Write(map.name + ".wrp", map.cells);
+        shipped.Write(map.name + ".wpb", RoutePointBytes(map));
     }
+    shipped.Save();
+    WriteFirstOptions(root / "options.set");
 }
 
 }  // namespace ironfield::assets

@@ -24,7 +24,8 @@ struct AssetSet {
 
 AssetSet MakeAssets();
 
-// Writes every file under `root` (images/, sounds/, maps/).
+// Writes every file under `root` (images/, sounds/, maps/, and options.set when none
+// is there); maps the player changed stay as they are (shipped_files.h).
 void WriteAssets(const AssetSet& set, const std::filesystem::path& root);
 
 }  // namespace ironfield::assets

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "sample_kinds.h"
 #include "sample_routes.h"
+#include "spawn_checks.h"
 
 namespace ironfield::assets {
 
@@ -158,8 +159,12 @@ void Flags(Builder& b, std::initializer_list<std::pair<int, int>> cells) {
 // through the centre, from the red side; route numbers follow that order.
 // Cells either side of a route kept free of obstacles.
 constexpr float kLaneHalfWidth = 6;
+// The town's houses stand close: a bot pushed off the avenue by a fight gets stuck
+// behind the first one, so the avenue is cleared wider.
+constexpr float kAvenueHalfWidth = 9;
 
-SampleMap WithRoutes(SampleMap map, std::initializer_list<std::vector<CellXY>> routes) {
+SampleMap WithRoutes(SampleMap map, std::initializer_list<std::vector<CellXY>> routes,
+                     float laneHalfWidth = kLaneHalfWidth) {
     constexpr float kHalfTurn = 3.14159f, kFullTurn = 6.28318f;
     int16_t number = 0;
     for (const std::vector<CellXY>& vias : routes) {
@@ -179,8 +184,10 @@ SampleMap WithRoutes(SampleMap map, std::initializer_list<std::vector<CellXY>> r
             map.routes.push_back(p);
         }
     }
-    ClearLanes(map, kLaneHalfWidth);
+    ClearLanes(map, laneHalfWidth);
     if (!RoutePointsReachable(map)) throw std::logic_error("sample map " + map.name + " has unreachable route points");
+    if (const std::string problem = SpawnProblem(map); !problem.empty())
+        throw std::logic_error("sample map " + map.name + ": " + problem);
     return map;
 }
 
@@ -196,68 +203,71 @@ std::vector<CellXY> Ring(float cx, float cy, float r, float from) {
     return vias;
 }
 
-// Open country: fields, a pond and copses round a crossroads with the base.
-// The bots come in from their flags and circle the base, where they meet.
+// Open country: fields, a pond and copses round a crossroads with the base. The
+// green flags stand in a row at the top, the red ones at the bottom; the bots come
+// down (and up) from their flags and circle the base, where they meet.
 SampleMap Field() {
     Builder b("Поле", 60, 1001);
-    b.Rect(3, 3, 16, 10, kField);
-    b.Rect(40, 3, 52, 9, kField);
-    b.Rect(19, 47, 28, 56, kField);
-    b.Stroke(1, 22, 15, 22, 1, kRoad);
-    b.Stroke(15, 22, 25, 30, 1, kRoad);
-    b.Stroke(25, 30, 30, 30, 1, kRoad);
-    b.Stroke(24, 1, 27, 14, 1, kRoad);
-    b.Stroke(27, 14, 30, 30, 1, kRoad);
-    b.Disc(17, 44, 3.5f, kWater);
+    b.Rect(3, 3, 10, 16, kField);
+    b.Rect(3, 40, 9, 52, kField);
+    b.Rect(47, 19, 56, 28, kField);
+    b.Stroke(22, 1, 22, 15, 1, kRoad);
+    b.Stroke(22, 15, 30, 25, 1, kRoad);
+    b.Stroke(30, 25, 30, 30, 1, kRoad);
+    b.Stroke(1, 24, 14, 27, 1, kRoad);
+    b.Stroke(14, 27, 30, 30, 1, kRoad);
+    b.Disc(44, 17, 3.5f, kWater);
     b.Rect(27, 27, 33, 33, kDirt);
-    // Copses, a ruined farm and a woodpile in the corners, away from the fighting.
-    b.Grove(7, 54, 4, 0.7f);
-    b.Grove(40, 54, 3, 0.5f);
-    b.Ruin(44, 47, 50, 52, kBrick);
-    b.Rect(54, 44, 56, 45, kWood);
-    b.Rect(2, 25, 6, 35, kGrass);
-    Flags(b, {{4, 26}, {4, 30}, {4, 34}, {6, 28}, {6, 32}});
+    // Copses, a ruined farm and a woodpile at the sides, away from the fighting.
+    b.Grove(54, 7, 4, 0.7f);
+    b.Grove(54, 40, 3, 0.5f);
+    b.Ruin(47, 44, 52, 50, kBrick);
+    b.Rect(44, 54, 45, 56, kWood);
+    b.Rect(23, 9, 37, 20, kGrass);
+    Flags(b, {{24, 14}, {27, 14}, {30, 14}, {33, 14}, {36, 14}});
     b.Set(30, 30, kBase);
     return WithRoutes(b.Finish(), {
-        {{5, 30}, {12, 31}, {18, 35}, {22, 36}},  // from the flags to the ring
-        Ring(30, 30, 8, 4.71239f),                // round the base
+        {{27, 16}, {20, 19}, {19, 26}, {22, 30}},  // from the flags to the ring
+        Ring(30, 30, 8, 4.71239f),                 // round the base
     });
 }
 
-// A winding river with three crossings, villages on either bank, two bases.
+// A winding river with three crossings across the map, villages on either bank, the
+// base on the river between the two sides.
 SampleMap River() {
     Builder b("Река", 100, 2002);
-    for (int y = 1; y < 100; ++y) {
-        float cx = 50 + 6 * std::sin(6.28318f * (float(y) - 50) / 50);
-        for (int x = int(cx) - 4; x <= int(cx) + 4; ++x)
-            if (std::fabs(float(x) - cx) <= 2.6f) b.Set(x, y, kWater);
+    for (int x = 1; x < 100; ++x) {
+        float cy = 50 + 6 * std::sin(6.28318f * (float(x) - 50) / 50);
+        for (int y = int(cy) - 4; y <= int(cy) + 4; ++y)
+            if (std::fabs(float(y) - cy) <= 2.6f) b.Set(x, y, kWater);
     }
-    b.Rect(22, 4, 36, 12, kField);
-    b.Rect(3, 62, 12, 74, kField);
-    b.Disc(34, 84, 4, kWater);
-    b.Stroke(1, 20, 99, 20, 1, kRoad);
-    b.Stroke(1, 50, 99, 50, 1, kRoad);
-    b.Stroke(15, 1, 15, 99, 1, kRoad);
-    b.Grove(30, 34, 7, 0.6f);
-    b.Grove(24, 68, 6, 0.6f);
-    b.Grove(40, 92, 5, 0.5f);
+    b.Rect(4, 22, 12, 36, kField);
+    b.Rect(62, 3, 74, 12, kField);
+    b.Disc(84, 34, 4, kWater);
+    b.Stroke(20, 1, 20, 99, 1, kRoad);
+    b.Stroke(50, 1, 50, 99, 1, kRoad);
+    b.Stroke(1, 15, 99, 15, 1, kRoad);
+    b.Grove(34, 30, 7, 0.6f);
+    b.Grove(68, 24, 6, 0.6f);
+    b.Grove(92, 40, 5, 0.5f);
     // A village at the western crossroads.
-    b.Rect(18, 14, 22, 17, kBrick);
-    b.Rect(18, 23, 21, 26, kWood);
-    b.Rect(9, 23, 12, 26, kBrick);
-    b.Rect(9, 13, 11, 16, kWood);
-    b.Scatter(17, 12, 24, 18, 3, kBarrels);
-    b.Ruin(24, 30, 30, 35, kBrick);
-    Flags(b, {{5, 40}, {5, 45}, {5, 55}, {5, 60}, {8, 50}});
+    b.Rect(14, 18, 17, 22, kBrick);
+    b.Rect(23, 18, 26, 21, kWood);
+    b.Rect(23, 9, 26, 12, kBrick);
+    b.Rect(13, 9, 16, 11, kWood);
+    b.Scatter(12, 17, 18, 24, 3, kBarrels);
+    b.Ruin(30, 24, 35, 30, kBrick);
+    Flags(b, {{40, 14}, {45, 14}, {50, 14}, {55, 14}, {60, 14}});
     b.Rect(48, 48, 52, 52, kDirt);
     b.Set(50, 50, kBase);
     return WithRoutes(b.Finish(), {
-        {{7, 50}, {20, 52}, {32, 56}, {42, 58}},  // from the flags to the ring
-        Ring(50, 50, 9, 4.71239f),                // round the base on the river
+        {{50, 16}, {52, 24}, {56, 32}, {58, 42}},  // from the flags to the ring
+        Ring(50, 50, 9, 3.14159f),                // round the base on the river
     });
 }
 
-// A town of blocks and streets around a central square.
+// A town of blocks and streets around a central square. The green flags stand in a
+// square at the top, the red ones in its mirror at the bottom.
 SampleMap Town() {
     Builder b("Город", 150, 3003);
     const int lines[] = {15, 45, 75, 105, 135};
@@ -272,7 +282,7 @@ SampleMap Town() {
     for (int index = 0; index < 18; ++index) {
         int i = index % 6, j = index / 6;
         int x0 = starts[i], x1 = ends[i], y0 = starts[j], y1 = ends[j];
-        if (i == 5 && j == 0) continue;  // the flags' corners stay open ground
+        if (i == 2 && j == 1) continue;  // the flags' square stays open ground
         float pick = b.Next();
         if (pick < 0.2f) {
             // A park with a pond.
@@ -302,11 +312,11 @@ SampleMap Town() {
     // The central square with the base.
     b.Rect(66, 66, 84, 84, kRoad);
     b.Set(75, 75, kBase);
-    Flags(b, {{4, 140}, {9, 140}, {4, 145}, {9, 145}, {12, 146}});
+    Flags(b, {{52, 20}, {56, 20}, {60, 20}, {64, 20}, {68, 20}});
     return WithRoutes(b.Finish(), {
-        {{10, 142}, {15, 130}, {15, 105}, {40, 105}, {45, 100}, {45, 82}, {60, 80}, {67, 79}},
-        Ring(75, 75, 9, 4.71239f),  // round the square
-    });
+        {{60, 22}, {72, 30}, {75, 45}, {75, 64}},  // down the avenue to the square
+        Ring(75, 75, 9, 3.14159f),  // round the square
+    }, kAvenueHalfWidth);
 }
 
 }  // namespace

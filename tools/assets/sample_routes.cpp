@@ -161,14 +161,14 @@ void ClearLanes(SampleMap& map, float halfWidth) {
     }
 }
 
-void SaveRoutePoints(const SampleMap& map, const std::filesystem::path& mapsDir) {
+std::vector<uint8_t> RoutePointBytes(const SampleMap& map) {
     const Log quiet;
     BotState bots;
     for (const SampleRoutePoint& p : map.routes)
         AddWaypoint(bots, quiet, p.x, p.y, p.hullAngle, p.turretAngle, 0, p.route, 0);
-    std::filesystem::create_directories(mapsDir);
-    if (bots.BotWaypoints.size() != map.routes.size() + 1 || !SaveWaypoints(bots, quiet, mapsDir, map.name))
-        throw std::runtime_error("cannot write the route points of " + map.name);
+    if (bots.BotWaypoints.size() != map.routes.size() + 1)
+        throw std::runtime_error("the route points of " + map.name + " do not fit in a route-point file");
+    return WaypointFileBytes(bots);
 }
 
 }  // namespace ironfield::assets

@@ -3,7 +3,6 @@
 // driving: along a way that a tank fits through, a point every few cells, each
 // with the heading the tank had there.
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "sample_maps.h"
@@ -24,7 +23,7 @@ std::vector<SampleRoutePoint> RecordRoute(const SampleMap& map, const std::vecto
 // the next point and cannot find their way round an obstacle.
 void ClearLanes(SampleMap& map, float halfWidth);
 
-// Writes the map's route points beside it as maps/<name>.wpb, in the game's format.
-void SaveRoutePoints(const SampleMap& map, const std::filesystem::path& mapsDir);
+// The map's route points as the game's maps/<name>.wpb holds them.
+std::vector<uint8_t> RoutePointBytes(const SampleMap& map);
 
 }  // namespace ironfield::assets
