@@ -1,4 +1,4 @@
-# make play   install what is missing, build the game (release) and start it
+# make play   install what is missing, build the game alone (release, in build-play/) and start it
 # make test   install what is missing, build and run every test (also under sanitizers)
 # make bench  build and run the benchmarks
 
@@ -21,8 +21,12 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
-play: build
-	./build/ironfield
+# The player's build: the game alone, in a folder of its own, so that it never takes
+# the test builds' warnings-as-errors or waits for the tests and benchmarks.
+play: deps
+	cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DIRONFIELD_TESTS=OFF -DIRONFIELD_BENCH=OFF -DIRONFIELD_WERROR=OFF
+	cmake --build build-play -j $(JOBS) --target ironfield
+	./build-play/ironfield
 
 test: test-release test-sanitize
 
@@ -41,4 +45,4 @@ bench: build
 	for b in build/bench_*; do $$b; done
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-play build-sanitize
