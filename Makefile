@@ -1,6 +1,7 @@
 # make play   install what is missing, build the game alone (release, in build-play/) and start it
 # make test   install what is missing, build and run every test (also under sanitizers)
 # make bench  build and run the benchmarks
+# make goldens  record the pinned battles of tests/golden again (see the README first)
 
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
             libsdl2-ttf-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev \
@@ -8,7 +9,7 @@ PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsd
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build play test test-release test-sanitize bench clean
+.PHONY: deps build play test test-release test-sanitize bench goldens clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -43,6 +44,9 @@ test-sanitize: deps
 
 bench: build
 	for b in build/bench_*; do $$b; done
+
+goldens: build
+	./build/make_goldens tests/golden build/maps
 
 clean:
 	rm -rf build build-play build-sanitize

@@ -17,7 +17,7 @@ BattleEnding EndingOf(const BattleSim& sim, uint32_t frames) {
     return ending;
 }
 
-BattleEnding ReplayBattle(BattleSim& sim, const Recording& recording, const Log& log) {
+BattleEnding ReplayBattle(BattleSim& sim, const Recording& recording, const Log& log, const FrameWatch& watch) {
     BattleEvents events;
     events.log = &log;
     SetUpRecordedBattle(sim, recording.setup, log, events);
@@ -26,6 +26,7 @@ BattleEnding ReplayBattle(BattleSim& sim, const Recording& recording, const Log&
     for (const FrameInput& frame : recording.frames) {
         events.Clear();
         StepBattleFrame(sim, frame, events);
+        if (watch) watch(sim, frame);
     }
     return EndingOf(sim, uint32_t(recording.frames.size()));
 }
