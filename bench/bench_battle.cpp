@@ -118,9 +118,11 @@ void BM_DrawBattleFrame(benchmark::State& state) {
     sim.options.Arcade = true;
     BattleEvents events;
     Volley(sim, events);
-    for (int tick = 0; tick < 30; ++tick) BattleTick(sim, events);  // hits, explosions, texts, capture
+    for (int tick = 0; tick < 7; ++tick) BattleTick(sim, events);  // the first hits and their texts
     Volley(sim, events);
     for (int tick = 0; tick < 2; ++tick) BattleTick(sim, events);
+    // Hits near a base set the capture back; both teams are half way to holding it.
+    sim.map.Bases[1].TeamCounters = {0, 60, 40};
     BuildMapSurface(game.view, sim.map, game.resources);
     BuildMinimapPicture(sim.map, game.view.Minimap);
     size_t visible = 0;
@@ -134,7 +136,6 @@ void BM_DrawBattleFrame(benchmark::State& state) {
     state.counters["shells"] = double(sim.Projectiles.size() - 1);
     state.counters["sprites"] = double(sim.Sprites.size() - 1);
     state.counters["texts"] = double(sim.Effects.size() - 1);
-    state.counters["capture"] = double(sim.map.Bases.size() > 1 ? sim.map.Bases[1].TeamCounters[1] : 0);
 }
 BENCHMARK(BM_DrawBattleFrame)->Unit(benchmark::kMicrosecond);
 
