@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "base/key_codes.h"
 #include "battle/battle_sim.h"
 #include "platform/headless_platform.h"
 #include "replay/frame_codec.h"
@@ -55,9 +56,9 @@ Recording RecordedBattle() {
         f.TickDue = i % 3 == 0;
         f.TickRate = 20;
         const int second = i / 60;
-        f.KeyStates[87] = second % 6 < 3;                    // W
-        f.KeyStates[65] = second % 8 == 4;                   // A
-        f.KeyStates[32] = i % 120 < 4;                       // Space
+        f.KeyStates[KeyW] = second % 6 < 3;
+        f.KeyStates[KeyA] = second % 8 == 4;
+        f.KeyStates[KeySpace] = i % 120 < 4;
         f.MouseX = 700 + (second % 10) * 20;
         f.MouseY = 450;
         encoder.Add(f);

@@ -11,14 +11,14 @@ void PickBrush(EditorState& editor, int control) {
 
 bool BrushPicked(const EditorState& editor) { return editor.Brush.Texture != 0; }
 
-std::optional<EditorNotice> PaintSelected(EditorState& editor, EditorWorld& world) {
+std::optional<Notice> PaintSelected(EditorState& editor, EditorWorld& world) {
     MapState& map = world.sim.map;
     const ObjectIndex index = map.SelectedObject;
     if (!BrushPicked(editor) || index < 1 || size_t(index) >= map.MapObjects.size()) return std::nullopt;
     MapObject& object = map.MapObjects[size_t(index)];
     const int16_t cx = object.CellX, cy = object.CellY;
     if (cx == 0 || cx == map.MapWidth || cy == 0 || cy == map.MapHeight)
-        return EditorNotice{"Блокировка редактора", {"Действие отменено.", "Нельзя убирать стены границ карты."}, true};
+        return Notice{"Блокировка редактора", {"Действие отменено.", "Нельзя убирать стены границ карты."}, true};
     MapObject painted = editor.Brush;
     painted.CellX = cx;
     painted.CellY = cy;

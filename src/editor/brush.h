@@ -18,6 +18,6 @@ bool BrushPicked(const EditorState& editor);
 // Paints the brush over the selected object: the whole record is replaced, its cell
 // kept, and the cell redrawn; a change joins the open stroke. A border cell is
 // refused with a notice. Nothing happens before a kind is picked.
-std::optional<EditorNotice> PaintSelected(EditorState& editor, EditorWorld& world);
+std::optional<Notice> PaintSelected(EditorState& editor, EditorWorld& world);
 
 }  // namespace ironfield

@@ -13,10 +13,10 @@ namespace {
 
 const char* const kSeeLog = "Смотрите содержимое файла log.txt в папке игры.";
 
-EditorNotice Done(const char* title, std::string line) { return {title, {std::move(line)}, false}; }
-EditorNotice Failed(const char* title, std::string line) { return {title, {std::move(line), kSeeLog}, true}; }
+Notice Done(const char* title, std::string line) { return {title, {std::move(line)}, false}; }
+Notice Failed(const char* title, std::string line) { return {title, {std::move(line), kSeeLog}, true}; }
 
-std::optional<EditorNotice> ClearMap(EditorState& editor, EditorWorld& world, EditorFields& fields) {
+std::optional<Notice> ClearMap(EditorState& editor, EditorWorld& world, EditorFields& fields) {
     const MapSizeChoice choice = ChooseMapSize(fields.size);
     if (choice.fieldText) fields.size = *choice.fieldText;
     BattleSim& sim = world.sim;
@@ -30,7 +30,7 @@ std::optional<EditorNotice> ClearMap(EditorState& editor, EditorWorld& world, Ed
 }
 
 // A map that cannot be loaded leaves the one being edited as it was.
-std::optional<EditorNotice> LoadEditedMap(EditorState& editor, EditorWorld& world, const std::string& name) {
+std::optional<Notice> LoadEditedMap(EditorState& editor, EditorWorld& world, const std::string& name) {
     BattleSim& sim = world.sim;
     MapSnapshot before = TakeSnapshot(sim.map, sim.bots);
     if (!LoadMap(sim.map, sim.random, ReadWallClock(), world.log, world.mapsDir, name))
@@ -42,23 +42,22 @@ std::optional<EditorNotice> LoadEditedMap(EditorState& editor, EditorWorld& worl
 }
 
 // A test drive that cannot start says which flags the map lacks.
-std::optional<EditorNotice> StartTestDrive(EditorWorld& world) {
+std::optional<Notice> StartTestDrive(EditorWorld& world) {
     BattleEvents events;
     events.log = &world.log;
     if (StartTestBattle(world.sim, world.tickRate, events) || events.setup.empty()) return std::nullopt;
     const char* title = "Ошибка тестирования карты";
     if (events.setup.back().kind == SetupProblem::Kind::NoPlayerFlag)
-        return EditorNotice{
-            title, {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна."}, true};
-    return EditorNotice{title,
-                        {"Все точки спауна были заняты.", "Установите еще точки спауна или откройте карту заново.",
-                         "Не забудьте сохранить карту!"},
-                        true};
+        return Notice{title, {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна."}, true};
+    return Notice{title,
+                  {"Все точки спауна были заняты.", "Установите еще точки спауна или откройте карту заново.",
+                   "Не забудьте сохранить карту!"},
+                  true};
 }
 
 }  // namespace
 
-std::optional<EditorNotice> EditorAction(EditorState& editor, EditorWorld& world, EditorFields& fields, int control) {
+std::optional<Notice> EditorAction(EditorState& editor, EditorWorld& world, EditorFields& fields, int control) {
     BattleSim& sim = world.sim;
     // Route points go with the map selected in the map list, whatever the name field says.
     const std::string& routes = fields.routeMap;

@@ -20,6 +20,6 @@ enum EditorControl : int {
     ControlTestBattle = 9,
 };
 
-std::optional<EditorNotice> EditorAction(EditorState& editor, EditorWorld& world, EditorFields& fields, int control);
+std::optional<Notice> EditorAction(EditorState& editor, EditorWorld& world, EditorFields& fields, int control);
 
 }  // namespace ironfield

@@ -5,9 +5,6 @@
 
 namespace ironfield {
 
-// The virtual-key code that opens the overlay.
-constexpr int kHelpKey = 112;  // F1
-
 std::string_view EditorHelpTitle();
 std::span<const std::string_view> EditorHelpLines();
 

@@ -1,12 +1,13 @@
 #pragma once
 // What the map editor keeps besides the map: the brush, the undo history, the help
-// overlay; and what its actions work on and report.
+// overlay; and what its actions work on. They report their results as notices.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/log.h"
+#include "base/notice.h"
 #include "editor/edit_history.h"
 #include "view/map_view.h"
 #include "view/resources.h"
@@ -37,15 +38,6 @@ struct EditorFields {
     std::string name;      // the map name field: map files
     std::string size;      // the map size field
     std::string routeMap;  // the map selected in the map list: route-point files
-};
-
-// A notice the editor opens: a title and up to three lines.
-struct EditorNotice {
-    std::string title;
-    std::vector<std::string> lines;
-    bool isError = false;
-
-    bool operator==(const EditorNotice&) const = default;
 };
 
 }  // namespace ironfield

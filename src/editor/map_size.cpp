@@ -32,20 +32,20 @@ double LeadingNumber(const std::string& text) {
 MapSizeChoice ChooseMapSize(const std::string& fieldText) {
     const double v = LeadingNumber(fieldText);
     // A size out of range is set to the limit it passed, and the field shows it.
-    auto limited = [](int16_t size, std::optional<EditorNotice> notice) {
+    auto limited = [](int16_t size, std::optional<Notice> notice) {
         return MapSizeChoice{size, std::to_string(size), std::move(notice)};
     };
     if (v == 0) return limited(kDefaultSize, std::nullopt);
     if (v > kLargest)
-        return limited(kLargest, EditorNotice{"Ошибка размера карты",
-                                              {"Карта не должна превышать размер 250х250.",
-                                               "Будет установлен максимальный размер карты."},
-                                              true});
+        return limited(kLargest, Notice{"Ошибка размера карты",
+                                        {"Карта не должна превышать размер 250х250.",
+                                         "Будет установлен максимальный размер карты."},
+                                        true});
     if (v >= kSmallest) return MapSizeChoice{int16_t(RoundHalfEven(v)), std::nullopt, std::nullopt};
-    return limited(kSmallest, EditorNotice{"Ошибка размера карты",
-                                           {"Карта не должна быть меньше размера 50х50.",
-                                            "Будет установлен минимальный размер карты."},
-                                           true});
+    return limited(kSmallest, Notice{"Ошибка размера карты",
+                                     {"Карта не должна быть меньше размера 50х50.",
+                                      "Будет установлен минимальный размер карты."},
+                                     true});
 }
 
 }  // namespace ironfield

@@ -13,7 +13,7 @@ namespace ironfield {
 struct MapSizeChoice {
     int16_t size = 100;
     std::optional<std::string> fieldText;  // what the size field shows now, when it changes
-    std::optional<EditorNotice> notice;
+    std::optional<Notice> notice;
 };
 
 // The number the text starts with (after blanks: a sign, digits, a fraction); 0 when none.

@@ -39,29 +39,28 @@ namespace {
 const char* const kSeeLog = "Смотрите содержимое файла log.txt в папке игры.";
 const char* const kSpawnTitle = "Ошибка тестирования карты";
 
-// A map that cannot be fought on returns to the map selection once the notice is
-// dismissed; route points that could not be loaded leave the player in the battle.
-void ShowSetupProblem(Game& game, const SetupProblem& problem) {
+// The notice of a set-up problem. A map that cannot be fought on returns to the map
+// selection once it is dismissed; route points that could not be loaded leave the
+// player in the battle.
+Notice NoticeOf(const SetupProblem& problem) {
     using Kind = SetupProblem::Kind;
     switch (problem.kind) {
         case Kind::MapNotLoaded:
-            OpenNotice(game, "Ошибка загрузки карты", "Карта [" + problem.map + "] не загружена.", kSeeLog, "", true,
-                       ScreenMapSelection);
-            return;
+            return {"Ошибка загрузки карты", {"Карта [" + problem.map + "] не загружена.", kSeeLog}, true,
+                    ScreenMapSelection};
         case Kind::RoutePointsNotLoaded:
-            OpenNotice(game, "Ошибка загрузки точек ботов", "Точки ботов карты [" + problem.map + "] не загружены.",
-                       kSeeLog, "", true, std::nullopt);
-            return;
+            return {"Ошибка загрузки точек ботов", {"Точки ботов карты [" + problem.map + "] не загружены.", kSeeLog},
+                    true};
         case Kind::NoPlayerFlag:
-            OpenNotice(game, kSpawnTitle, "Не указан спаун игрока.",
-                       "Установите хотя бы один зеленый флажок точки спауна в редакторе.", "", true,
-                       ScreenMapSelection);
-            return;
+            return {kSpawnTitle,
+                    {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна в редакторе."},
+                    true,
+                    ScreenMapSelection};
         case Kind::FlagsTaken:
-            OpenNotice(game, kSpawnTitle, "Все точки спауна были заняты.", "Добавьие точки спауна в редакторе.", "",
-                       true, ScreenMapSelection);
-            return;
+            return {kSpawnTitle, {"Все точки спауна были заняты.", "Добавьие точки спауна в редакторе."}, true,
+                    ScreenMapSelection};
     }
+    return {};
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ void FollowBattleEnd(Game& game, const BattleEvents& events) {
 void ApplyBattleEvents(Game& game, const BattleEvents& events) {
     ApplyBattleOutput(game, events);
     for (int key : events.keysUsed) game.input.KeyStates[size_t(key) % 256] = false;
-    for (const SetupProblem& problem : events.setup) ShowSetupProblem(game, problem);
+    for (const SetupProblem& problem : events.setup) OpenNotice(game.notice, NoticeOf(problem));
     FollowBattleEnd(game, events);
 }
 

@@ -5,16 +5,19 @@
 
 namespace ironfield {
 
-struct Game;
+struct BattleSim;
+struct Pacing;
+struct Surface;
+struct TextCache;
 
 // "TowerCor: " figure: the turret angle cut to two decimals, then whole degrees.
 std::string TurretAngleText(float turretAngle);
 
-// Presentation asks for it while DebugMode is on or the editor is open; it draws
-// only in the editor: the selected cell, and the test tank's figures in a test drive.
-void DrawDebugConsole(Game& game);
+// The editor's row: the selected cell, and the test tank's figures in a test drive.
+void DrawDebugConsole(Surface& target, TextCache& text, const BattleSim& sim);
 
-// "FPS:", "TPS:", "FSync:", "TSync:" at the top left, while ShowFPS is on.
-void DrawFrameRateReadout(Game& game);
+// "FPS:", "TPS:", "FSync:", "TSync:" at the top left, while ShowFPS is on. The average
+// frame rate is taken anew every 50 frames as the readout is drawn.
+void DrawFrameRateReadout(Surface& target, TextCache& text, Pacing& pacing);
 
 }  // namespace ironfield

@@ -6,7 +6,8 @@
 #include "base/numeric.h"
 #include "render/draw.h"
 #include "render/raster.h"
-#include "shell/game.h"
+#include "render/text.h"
+#include "shell/menu_control.h"
 #include "shell/screen_draw.h"
 
 namespace ironfield {
@@ -48,8 +49,7 @@ void DrawImage(Surface& target, const MenuControl& c) {
                 *c.Image, 0, 0, sw, sh);
 }
 
-void DrawControl(Game& game, MenuControl& c) {
-    Surface& target = game.display.BackBuffer;
+void DrawControl(Surface& target, TextCache& text, MenuControl& c, int32_t updateSteps) {
     switch (c.Kind) {
         case KindPlainButton:
         case KindLabel:
@@ -59,15 +59,15 @@ void DrawControl(Game& game, MenuControl& c) {
             if (!colors) return;
             const bool image = c.Kind == KindImage;
             if (image) DrawImage(target, c);
-            DrawButton(game.text, target, c.Caption, c.FontSize, c.Left, c.Top, c.Width, c.Height, colors->fill,
+            DrawButton(text, target, c.Caption, c.FontSize, c.Left, c.Top, c.Width, c.Height, colors->fill,
                        colors->text, colors->frame, image);
             return;
         }
         case KindTextField: {
-            if (c.Enabled && game.pacing.UpdateSteps % 30 == 0) c.CaretOn = !c.CaretOn;
+            if (c.Enabled && updateSteps % 30 == 0) c.CaretOn = !c.CaretOn;
             const std::optional<ControlColors> colors = FieldColors(c);
             if (!colors) return;
-            DrawTextBox(game.text, target, c.Text, c.FontSize, c.Left, c.Top, c.Width, c.Height, colors->fill,
+            DrawTextBox(text, target, c.Text, c.FontSize, c.Left, c.Top, c.Width, c.Height, colors->fill,
                         colors->text, colors->frame);
             return;
         }
@@ -78,10 +78,10 @@ void DrawControl(Game& game, MenuControl& c) {
 
 }  // namespace
 
-void DrawControls(Game& game) {
-    std::vector<MenuControl>& controls = game.menu.MenuControls;
+void DrawControls(Surface& target, TextCache& text, Menu& menu, int32_t updateSteps) {
+    std::vector<MenuControl>& controls = menu.MenuControls;
     for (size_t i = 1; i < controls.size(); ++i) {
-        if (controls[i].Visible) DrawControl(game, controls[i]);
+        if (controls[i].Visible) DrawControl(target, text, controls[i], updateSteps);
     }
 }
 

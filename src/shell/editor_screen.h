@@ -5,10 +5,8 @@ namespace ironfield {
 
 struct Game;
 
-// An action button (controls 3..9).
-void EditorScreenAction(Game& game, int control);
-// A palette button (controls 12..36).
-void EditorPaletteAction(Game& game, int control);
+// An action button (controls 3..9) or a palette button (controls 12..36) released.
+void EditorControlAction(Game& game, int control);
 // A release that hit no control: the cell under the mouse is painted.
 void EditorCellAction(Game& game);
 // A press on the editor screen: the next painted cell starts a new stroke. Returns
@@ -16,6 +14,8 @@ void EditorCellAction(Game& game);
 bool EditorPress(Game& game);
 // A release while the help is shown closes it; returns whether it did.
 bool EditorHelpClick(Game& game);
+// Escape in the editor: the test drive ends.
+void EndTestBattle(Game& game);
 
 // On every tick while the left button is held over no control: paint the cell under the mouse.
 void EditorPaintHeld(Game& game);

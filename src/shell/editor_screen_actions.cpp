@@ -1,22 +1,20 @@
 #include <optional>
+#include <utility>
 
+#include "base/key_codes.h"
 #include "battle/battle_sim.h"
 #include "editor/brush.h"
 #include "editor/editor_actions.h"
-#include "editor/editor_help.h"
 #include "editor/undo.h"
 #include "shell/editor_screen.h"
 #include "shell/game.h"
 #include "shell/notice_panel.h"
+#include "tanks/actions.h"
 #include "world/map_lookup.h"
 
 namespace ironfield {
 
 namespace {
-
-constexpr int kKeyCtrl = 17;
-constexpr int kKeyY = 89;
-constexpr int kKeyZ = 90;
 
 EditorWorld WorldOf(Game& game) {
     return EditorWorld{game.sim, game.view, game.resources, game.log, game.dir / "maps", game.pacing.TickRate};
@@ -24,10 +22,8 @@ EditorWorld WorldOf(Game& game) {
 
 std::string& FieldText(Game& game, int control) { return game.menu.MenuControls[size_t(control)].Text; }
 
-void Show(Game& game, const std::optional<EditorNotice>& notice) {
-    if (!notice) return;
-    auto line = [&](size_t i) { return i < notice->lines.size() ? notice->lines[i] : std::string(); };
-    OpenNotice(game, notice->title, line(0), line(1), line(2), notice->isError, std::nullopt);
+void Show(Game& game, std::optional<Notice> notice) {
+    if (notice) OpenNotice(game.notice, std::move(*notice));
 }
 
 void PaintUnderMouse(Game& game) {
@@ -39,23 +35,24 @@ void PaintUnderMouse(Game& game) {
 // A key held with Ctrl acts once per press.
 bool CtrlKey(Game& game, int key) {
     auto& keys = game.input.KeyStates;
-    if (!keys[kKeyCtrl] || !keys[size_t(key)]) return false;
+    if (!keys[KeyCtrl] || !keys[size_t(key)]) return false;
     keys[size_t(key)] = false;
     return true;
 }
 
 }  // namespace
 
-void EditorScreenAction(Game& game, int control) {
-    if (control < ControlClearMap || control > ControlTestBattle) return;
+void EditorControlAction(Game& game, int control) {
+    if (control < ControlClearMap || control > ControlTestBattle) {
+        PickBrush(game.editor, control);
+        return;
+    }
     EditorFields fields{FieldText(game, ControlMapName), FieldText(game, ControlMapSize), game.maps.SelectedName()};
     EditorWorld world = WorldOf(game);
-    const std::optional<EditorNotice> notice = EditorAction(game.editor, world, fields, control);
+    std::optional<Notice> notice = EditorAction(game.editor, world, fields, control);
     FieldText(game, ControlMapSize) = fields.size;
-    Show(game, notice);
+    Show(game, std::move(notice));
 }
-
-void EditorPaletteAction(Game& game, int control) { PickBrush(game.editor, control); }
 
 void EditorCellAction(Game& game) { PaintUnderMouse(game); }
 
@@ -70,21 +67,26 @@ bool EditorHelpClick(Game& game) {
     return true;
 }
 
+void EndTestBattle(Game& game) {
+    ClearTanks(game.sim);
+    game.sim.mode = BattleMode::None;
+}
+
 void EditorPaintHeld(Game& game) {
     if (!game.menu.ControlHovered && game.input.MouseButton == 1) PaintUnderMouse(game);
 }
 
 void EditorKeys(Game& game) {
     auto& keys = game.input.KeyStates;
-    if (keys[kHelpKey]) {
+    if (keys[KeyF1]) {
         // Keys held when the help opens must not close it at once.
         keys.fill(false);
         game.editor.HelpOpen = true;
         return;
     }
     EditorWorld world = WorldOf(game);
-    if (CtrlKey(game, kKeyZ)) UndoEdit(game.editor, world);
-    if (CtrlKey(game, kKeyY)) RedoEdit(game.editor, world);
+    if (CtrlKey(game, KeyZ)) UndoEdit(game.editor, world);
+    if (CtrlKey(game, KeyY)) RedoEdit(game.editor, world);
 }
 
 void EditorHelpKeys(Game& game) {

@@ -75,7 +75,16 @@ struct Display {
     std::vector<Surface> Backgrounds;
     int BackgroundIndex = 0;
     bool FirstMainMenu = true;
+    int32_t LoadingBarSteps = 0;  // the update count as the loading frame found it, which its bar shows
     std::array<Surface, 2> Logo, Logo_mask;
+};
+
+// How far the battle screen has played a recording back: the next frame, and the
+// recording's clock, moved on by the game clock, which stands still while paused.
+struct ReplayPlayback {
+    size_t next = 0;
+    uint32_t clock = 0;
+    uint32_t last = 0;  // the game clock when the clock last moved on
 };
 
 struct SoundPaths {
@@ -104,8 +113,9 @@ struct Game {
     EditorState editor;   // the brush, the undo history and the help of the map editor
     BattleRecorder recorder;  // the battle being recorded
     std::optional<Recording> replay;  // a recording the battle screen plays back instead of the player
+    ReplayPlayback playback;
     Menu menu;
-    Notice notice;
+    NoticePanel notice;
     PauseState pause;
     int32_t ScreenState = ScreenLoading;
 

@@ -1,10 +1,13 @@
 #include "shell/input.h"
 
+#include "base/key_codes.h"
 #include "base/numeric.h"
 #include "base/text.h"
 #include "shell/game.h"
 #include "shell/menu_handlers.h"
 #include "shell/pacing.h"
+#include "shell/pause.h"
+#include "shell/screen_table.h"
 
 namespace ironfield {
 
@@ -13,7 +16,7 @@ namespace {
 // Letters, digits and space type what their keys show; the other codes from 32 up
 // stand for unrelated characters (37, the left arrow, would type "%"), so they are not typed.
 bool TypableKey(int code) {
-    return code == 32 || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+    return code == KeySpace || (code >= Key0 && code <= Key9) || (code >= KeyA && code <= KeyZ);
 }
 
 }  // namespace
@@ -32,7 +35,7 @@ void PumpEvents(Game& game) {
         switch (e.type) {
             case PlatformEvent::Type::KeyDown:
                 // A held Pause key repeats its key downs; only the first one acts.
-                if (e.key == kKeyPause && !game.input.KeyStates[kKeyPause]) PauseKey(game);
+                if (e.key == KeyPause && !game.input.KeyStates[KeyPause]) PauseKey(game);
                 game.input.KeyStates[static_cast<unsigned>(e.key) % 256] = true;
                 game.input.ShiftDown = e.shift;
                 break;
@@ -70,8 +73,8 @@ bool MenuKeyboard(Game& game) {
     Menu& menu = game.menu;
     if (menu.FocusedField != 0 && size_t(menu.FocusedField) < menu.MenuControls.size()) {
         MenuControl& field = menu.MenuControls[size_t(menu.FocusedField)];
-        for (int code = 32; code <= 255; ++code) {
-            if (code == 46 || !keys[size_t(code)]) continue;
+        for (int code = KeySpace; code <= 255; ++code) {
+            if (code == KeyDelete || !keys[size_t(code)]) continue;
             if (TypableKey(code)) {
                 uint8_t c = static_cast<uint8_t>(code);
                 if (!game.input.ShiftDown) c = Cp1251Lower(c);
@@ -79,28 +82,21 @@ bool MenuKeyboard(Game& game) {
             }
             keys[size_t(code)] = false;
         }
-        if (!field.Text.empty() && (keys[46] || keys[8])) {
+        if (!field.Text.empty() && (keys[KeyDelete] || keys[KeyBackspace])) {
             PopLastChar(field.Text);
-            keys[46] = keys[8] = false;
+            keys[KeyDelete] = keys[KeyBackspace] = false;
         }
-        if (keys[27] || keys[13]) {
+        if (keys[KeyEscape] || keys[KeyEnter]) {
             field.State = StateIdle;
             menu.FocusedField = 0;
-            keys[27] = keys[13] = false;
+            keys[KeyEscape] = keys[KeyEnter] = false;
         }
         return true;
     }
-    if (keys[27]) {
-        switch (game.ScreenState) {
-            case ScreenMainMenu: game.ScreenState = ScreenExit; break;
-            case ScreenEditor: EndTestBattle(game); break;
-            case ScreenNetwork:
-            case ScreenBattle:
-            case ScreenOptions:
-            case ScreenAuthors: game.ScreenState = ScreenMainMenu; break;
-            default: break;
-        }
-        keys[27] = false;
+    if (keys[KeyEscape]) {
+        const ScreenRow* row = CurrentRow(game);
+        if (row && row->escape) row->escape(game);
+        keys[KeyEscape] = false;
     }
     return false;
 }

@@ -1,10 +1,8 @@
 #include "shell/menu_handlers.h"
 
-#include "shell/editor_screen.h"
 #include "shell/game.h"
 #include "shell/notice_panel.h"
-#include "shell/screens.h"
-#include "tanks/actions.h"
+#include "shell/screen_table.h"
 #include "world/geometry.h"
 
 namespace ironfield {
@@ -15,8 +13,11 @@ bool MouseInside(const Game& game, const MenuControl& c) {
     return PointInRect(c.Left, c.Top, c.Width, c.Height, float(game.input.MouseX), float(game.input.MouseY));
 }
 
-bool IsOptionToggle(const Game& game, const MenuControl& c) {
-    return game.ScreenState == ScreenOptions && c.Kind == KindAction;
+// The screen's row is looked up at each use: a released button may have switched the
+// screen in the middle of the pass.
+bool IsToggle(const Game& game, const MenuControl& c) {
+    const ScreenRow* row = CurrentRow(game);
+    return row && row->toggles && c.Kind == KindAction;
 }
 
 int LastControl(const Game& game) { return static_cast<int>(game.menu.MenuControls.size()) - 1; }
@@ -46,7 +47,8 @@ void HoverStep(Game& game) {
 }
 
 void PressHandler(Game& game) {
-    if (game.ScreenState == ScreenEditor && EditorPress(game)) return;
+    const ScreenRow* row = CurrentRow(game);
+    if (row && row->press && row->press(game)) return;
     const int n = LastControl(game);
     if (game.notice.NoticeOpen || n <= 0) return;
     for (int i = 1; i <= n; ++i) {
@@ -61,7 +63,8 @@ void PressHandler(Game& game) {
 }
 
 void ReleaseHandler(Game& game) {
-    if (game.ScreenState == ScreenEditor && EditorHelpClick(game)) return;
+    const ScreenRow* row = CurrentRow(game);
+    if (row && row->release && row->release(game)) return;
     if (game.notice.NoticeOpen) {
         NoticeReleaseCheck(game);
         return;
@@ -77,7 +80,7 @@ void ReleaseHandler(Game& game) {
         const bool hit = MouseInside(game, c) && c.Enabled;
         if (c.State == StateSelected) {
             // A toggle that is on still takes clicks, to be turned off.
-            if (!(hit && IsOptionToggle(game, c))) continue;
+            if (!(hit && IsToggle(game, c))) continue;
         } else {
             c.State = StateIdle;
         }
@@ -93,31 +96,21 @@ void ReleaseHandler(Game& game) {
                 menu.FocusedField = static_cast<int16_t>(i);
                 return;
             case KindAction:
-                ScreenAction(game, i);
-                break;
             case KindImage:
-                if (game.ScreenState == ScreenEditor) EditorPaletteAction(game, i);
+                ScreenAction(game, i);
                 break;
             default:
                 break;
         }
     }
-    if (!menu.ControlReleased && game.ScreenState == ScreenEditor) EditorCellAction(game);
+    if (menu.ControlReleased) return;
+    row = CurrentRow(game);
+    if (row && row->releaseOnNothing) row->releaseOnNothing(game);
 }
 
 void ScreenAction(Game& game, int index) {
-    switch (game.ScreenState) {
-        case ScreenMapSelection: MapSelectionAction(game, index); break;
-        case ScreenTankSelection: TankSelectionAction(game, index); break;
-        case ScreenOptions: OptionsAction(game, index); break;
-        case ScreenEditor: EditorScreenAction(game, index); break;
-        default: break;
-    }
-}
-
-void EndTestBattle(Game& game) {
-    ClearTanks(game.sim);
-    game.sim.mode = BattleMode::None;
+    const ScreenRow* row = CurrentRow(game);
+    if (row && row->action) row->action(game, index);
 }
 
 }  // namespace ironfield

@@ -1,5 +1,6 @@
 #pragma once
-// The three handlers that make a screen's controls live. Actions happen on release.
+// The three handlers that make a screen's controls live. Actions happen on release;
+// what a screen adds to them is in its row of the screen table.
 
 namespace ironfield {
 
@@ -11,10 +12,7 @@ void HoverStep(Game& game);
 void PressHandler(Game& game);
 // Mouse up: the notice's "Ok" first; otherwise the control under the mouse acts.
 void ReleaseHandler(Game& game);
-// The action of an action button or toggle (kind 4) of the current screen.
+// The action of an action button, toggle or picture button of the current screen.
 void ScreenAction(Game& game, int index);
-
-// Escape in the editor: the test battle ends.
-void EndTestBattle(Game& game);
 
 }  // namespace ironfield

@@ -1,17 +1,13 @@
 #pragma once
-#include <cstdint>
-#include <string>
+#include "base/notice.h"
 
 namespace ironfield {
 
-// The game's only message box.
-struct Notice {
+// The notice panel over the running screen: while it is open the screen keeps
+// drawing, its updates stop and only "Ok" takes the mouse.
+struct NoticePanel {
     bool NoticeOpen = false;
-    std::string NoticeTitle;
-    std::string NoticeLine1, NoticeLine2, NoticeLine3, NoticeLine4;
-    int32_t NoticeNextState = 0;
-    bool NoticeHasNextState = false;
-    bool NoticeIsError = false;
+    Notice shown;  // what the panel says; a second notice overwrites the first
 };
 
 }  // namespace ironfield

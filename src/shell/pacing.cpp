@@ -4,11 +4,8 @@
 
 #include "base/numeric.h"
 #include "render/raster.h"
-#include "shell/debug_overlay.h"
 #include "shell/game.h"
 #include "shell/input.h"
-#include "shell/screen_draw.h"
-#include "shell/state_file.h"
 
 namespace ironfield {
 
@@ -90,12 +87,6 @@ void MeasureTick(Pacing& p, int32_t now) {
 
 void PresentFrame(Game& game) {
     Display& d = game.display;
-    if (game.options.DebugMode || game.ScreenState == ScreenEditor) DrawDebugConsole(game);
-    if (game.options.ShowFPS) DrawFrameRateReadout(game);
-    if (game.notice.NoticeOpen) {
-        BlendColor(d.BackBuffer, Rgb(0, 0, 0), 225);
-        DrawNotice(game);
-    }
     // Once the shown picture has caught up with an unchanging frame (an idle menu),
     // blending or copying would change nothing: one comparison replaces both.
     const bool changed = d.Shown.pixels != d.BackBuffer.pixels;
@@ -107,8 +98,9 @@ void PresentFrame(Game& game) {
         }
     }
     game.platform.Present(d.Shown, d.BackBuffer, changed);
-    WriteRequestedStates(game);
+}
 
+void MeasureFrameTimes(Game& game) {
     Pacing& p = game.pacing;
     MeasureFrame(p, ClockNow(game), game.options.ShowFPS);
     if (p.TickDue) MeasureTick(p, ClockNow(game));

@@ -24,13 +24,16 @@ void AverageFrameRate(Pacing& pacing);
 // Int(1000 / (now - since + 1)).
 int16_t MeasureRate(int32_t now, int32_t since);
 
-// The frame measurement (budget adaptation) done at the end of PresentFrame.
+// The frame measurement (budget adaptation) that closes every presented frame.
 void MeasureFrame(Pacing& pacing, int32_t now, bool keepFrameCount);
 // The tick measurement, only on frames that ran a tick.
 void MeasureTick(Pacing& pacing, int32_t now);
 
-// Overlays, blending or copying into the shown picture, then the measurements.
+// Blends or copies the back buffer into the shown picture and shows it in the window.
 void PresentFrame(Game& game);
+
+// The measurements of the frame just presented, and of its tick when it ran one.
+void MeasureFrameTimes(Game& game);
 
 // The window changed size: the scale factors of the mouse follow it.
 void HandleResize(Game& game);

@@ -2,6 +2,7 @@
 
 #include "shell/game.h"
 #include "shell/input.h"
+#include "shell/screen_table.h"
 #include "shell/state_file.h"
 #include "view/pause_overlay.h"
 
@@ -30,6 +31,12 @@ void End(Game& game) {
     game.pacing.LastTickTime += int32_t(paused);
 }
 
+// Only a screen whose row says so pauses: the battle, live or played back.
+bool ScreenPauses(const Game& game) {
+    const ScreenRow* row = CurrentRow(game);
+    return row && row->pauses;
+}
+
 }  // namespace
 
 uint32_t GameClock(const Game& game) {
@@ -38,7 +45,7 @@ uint32_t GameClock(const Game& game) {
 }
 
 void PauseKey(Game& game) {
-    if (game.ScreenState != ScreenBattle) return;
+    if (!ScreenPauses(game)) return;
     if (IsPaused(game.pause)) {
         End(game);
     } else {
@@ -47,7 +54,7 @@ void PauseKey(Game& game) {
 }
 
 void WindowFocusLost(Game& game) {
-    if (game.ScreenState == ScreenBattle) Begin(game, false);
+    if (ScreenPauses(game)) Begin(game, false);
 }
 
 void WindowFocusGained(Game& game) {
@@ -62,13 +69,13 @@ void WindowFocusGained(Game& game) {
 
 void ClearPause(Game& game) { End(game); }
 
-void WaitOutPause(Game& game) {
+void WaitOutPause(Game& game, int32_t screen) {
     Display& d = game.display;
     DrawPauseOverlay(d.BackBuffer, game.text);
     d.Shown.pixels = d.BackBuffer.pixels;
     game.platform.Present(d.Shown, d.BackBuffer, true);
     WriteRequestedStates(game);
-    while (IsPaused(game.pause) && game.ScreenState == ScreenBattle) {
+    while (IsPaused(game.pause) && game.ScreenState == screen) {
         game.platform.WaitUntil(game.platform.Now() + kNapMs);
         PumpEvents(game);
         // Nothing new is drawn; the window only repaints if it was uncovered meanwhile.

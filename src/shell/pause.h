@@ -9,8 +9,6 @@ namespace ironfield {
 
 struct Game;
 
-constexpr int kKeyPause = 19;
-
 struct PauseState {
     bool ByKey = false;     // the Pause key was pressed
     bool ByWindow = false;  // the window lost the focus or was minimised
@@ -23,10 +21,10 @@ inline bool IsPaused(const PauseState& pause) { return pause.ByKey || pause.ByWi
 // Milliseconds of the platform clock less the time spent paused; still while paused.
 uint32_t GameClock(const Game& game);
 
-// The Pause key during a battle: pauses, or ends any pause.
+// The Pause key on a screen that pauses (the battle): pauses, or ends any pause.
 void PauseKey(Game& game);
 
-// The window lost or regained the focus; only a battle pauses.
+// The window lost or regained the focus; only a screen that pauses does.
 void WindowFocusLost(Game& game);
 void WindowFocusGained(Game& game);
 
@@ -34,7 +32,7 @@ void WindowFocusGained(Game& game);
 void ClearPause(Game& game);
 
 // Shows "Пауза" over the frame and sleeps, handling window events, until the pause
-// ends or the screen changes; frame pacing then goes on as if no time had passed.
-void WaitOutPause(Game& game);
+// ends or ScreenState leaves `screen`; frame pacing then goes on as if no time had passed.
+void WaitOutPause(Game& game, int32_t screen);
 
 }  // namespace ironfield

@@ -9,7 +9,6 @@
 #include "shell/game.h"
 #include "shell/input.h"
 #include "shell/notice_panel.h"
-#include "shell/pacing.h"
 #include "shell/pause.h"
 #include "shell/screens.h"
 #include "tanks/catalogue.h"
@@ -81,8 +80,9 @@ void BuildBattleScreen(Game& game) {
     sim.mode = BattleMode::None;
     const std::string name = game.maps.SelectedName();
     if (name.empty()) {
-        OpenNotice(game, "Ошибка загрузки карты", "Не выбрана карта для боя.", "Выберите карту и начните бой.", "", true,
-                   ScreenMapSelection);
+        OpenNotice(game.notice, Notice{"Ошибка загрузки карты",
+                                       {"Не выбрана карта для боя.", "Выберите карту и начните бой."}, true,
+                                       ScreenMapSelection});
         return;
     }
     BattleChoice choice;
@@ -96,27 +96,16 @@ void BuildBattleScreen(Game& game) {
     ApplyBattleEvents(game, events);
 }
 
-void RunBattleLoop(Game& game) {
-    BuildBattleScreen(game);
-    game.pacing.UpdateSteps = 0;
+// A battle frame: the mouse on ticks, then the frame's input is recorded and the rules
+// take it; what they report is heard and seen.
+void BattleUpdate(Game& game) {
+    if (game.pacing.TickDue) UpdateMouse(game);
     BattleEvents events;
     events.log = &game.log;
-    while (game.ScreenState == ScreenBattle) {
-        WaitFrame(game);
-        if (IsPaused(game.pause)) {
-            WaitOutPause(game);
-            continue;
-        }
-        if (game.pacing.TickDue) UpdateMouse(game);
-        events.Clear();
-        const FrameInput input = GatherFrameInput(game);
-        RecordBattleFrame(game, input);
-        StepBattleFrame(game.sim, input, events);
-        ApplyBattleEvents(game, events);
-        DrawBattleFrame(game);
-        PresentFrame(game);
-    }
-    FinishBattleRecording(game);
+    const FrameInput input = GatherFrameInput(game);
+    RecordBattleFrame(game, input);
+    StepBattleFrame(game.sim, input, events);
+    ApplyBattleEvents(game, events);
 }
 
 }  // namespace ironfield

@@ -1,3 +1,4 @@
+// What the menu screens share: the background, the keys and the update steps.
 #include "base/numeric.h"
 #include "render/draw.h"
 #include "render/raster.h"
@@ -14,8 +15,7 @@ void PickBackground(Game& game) {
     game.display.BackgroundIndex = FloorInt(game.sim.random.Next() * (upper + 0.999f));
 }
 
-void DrawScreenBackground(Game& game) {
-    Display& d = game.display;
+void DrawScreenBackground(Display& d) {
     if (size_t(d.BackgroundIndex) < d.Backgrounds.size()) {
         DrawBackground(d.BackBuffer, d.Backgrounds[size_t(d.BackgroundIndex)]);
     } else {
@@ -25,12 +25,23 @@ void DrawScreenBackground(Game& game) {
 
 void PlayerControlStep(Game& game) { MenuKeyboard(game); }
 
-void MenuInputSteps(Game& game) {
+void MenuUpdate(Game& game) {
     UpdateMouse(game);
     if (game.notice.NoticeOpen) return;
     PlayerControlStep(game);
     MarkUpdated(game);
     HoverStep(game);
 }
+
+void PickerUpdate(Game& game) {
+    if (game.pacing.TickDue) game.pacing.WorldTicks += 1;
+    UpdateMouse(game);
+    PlayerControlStep(game);
+    HoverStep(game);
+}
+
+void EscapeQuits(Game& game) { game.ScreenState = ScreenExit; }
+
+void EscapeToMainMenu(Game& game) { game.ScreenState = ScreenMainMenu; }
 
 }  // namespace ironfield

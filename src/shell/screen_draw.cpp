@@ -5,7 +5,8 @@
 #include "base/text.h"
 #include "render/draw.h"
 #include "render/raster.h"
-#include "shell/game.h"
+#include "render/text.h"
+#include "view/map_previews.h"
 
 namespace ironfield {
 
@@ -21,18 +22,16 @@ void DrawPreview(Surface& target, const Surface& preview, int x, int y, int size
 
 }  // namespace
 
-void DrawLoadingBar(Game& game) {
-    Surface& target = game.display.BackBuffer;
+void DrawLoadingBar(Surface& target, TextCache& text, const std::string& status, int32_t steps) {
     DrawBoxCorners(target, 219, 439, 1221, 461, ColorFill, true);
     DrawBoxCorners(target, 220, 440, 1220, 460, ColorFrame, false);
     // 16.6 pixels a step reach 1218 at the last step (60); the bar never leaves its frame.
-    const float end = std::min(222 + float(game.pacing.UpdateSteps) * 16.6f, 1218.0f);
+    const float end = std::min(222 + float(steps) * 16.6f, 1218.0f);
     DrawBoxCorners(target, 222, 442, end, 458, ColorText, true);
-    DrawTextShadowed(game.text, target, game.resources.LoadingStatus, 222, 415, ColorText, ColorShadow, -1, 14,
-                     "Console", true);
+    DrawTextShadowed(text, target, status, 222, 415, ColorText, ColorShadow, -1, 14, "Console", true);
 }
 
-void DrawSettingsPanels(Game& game) {
+void DrawSettingsPanels(Surface& target, TextCache& text) {
     struct Column {
         const char* heading;
         float headingX;
@@ -43,17 +42,14 @@ void DrawSettingsPanels(Game& game) {
         {"Видео и звук", 620, 490, 950},
         {"Управление", 1100, 965, 1425},
     };
-    Surface& target = game.display.BackBuffer;
     for (const Column& c : kColumns) {
-        DrawTextShadowed(game.text, target, c.heading, c.headingX, 60, ColorText, ColorShadow, -1, 24, "Console", true);
+        DrawTextShadowed(text, target, c.heading, c.headingX, 60, ColorText, ColorShadow, -1, 24, "Console", true);
         DrawBoxCorners(target, c.left, 100, c.right, 800, ColorFrame, false);
         DrawBoxCorners(target, c.left + 1, 101, c.right + 1, 801, ColorShadow, false);
     }
 }
 
-void DrawMapPreviews(Game& game) {
-    Surface& target = game.display.BackBuffer;
-    const MapList& map = game.maps;
+void DrawMapPreviews(Surface& target, TextCache& text, const MapList& map) {
 
     DrawPreview(target, map.Map_Preview_Prev, 200, 240, 240);
     DrawBoxCorners(target, 200, 240, 440, 480, ColorFrame, false);
@@ -67,22 +63,21 @@ void DrawMapPreviews(Game& game) {
     if (selected >= 1 && size_t(selected) < map.MapNames.size()) {
         const std::string& name = map.MapNames[size_t(selected)];
         const float x = 600 + (210 - 12 * float(CharCount(name))) / 2;
-        DrawText(game.text, target, name, x, 640, ColorText, -1, 24, "Fixedsys", false);
+        DrawText(text, target, name, x, 640, ColorText, -1, 24, "Fixedsys", false);
     } else {
-        DrawText(game.text, target, "Карта не найдена", 600, 340, ColorText, -1, 24, "Fixedsys", false);
+        DrawText(text, target, "Карта не найдена", 600, 340, ColorText, -1, 24, "Fixedsys", false);
     }
 
     DrawPreview(target, map.Map_Preview_Next, 1000, 240, 240);
     DrawBoxCorners(target, 1000, 240, 1240, 480, ColorFrame, false);
 }
 
-void DrawEditorPanels(Game& game) {
-    Surface& target = game.display.BackBuffer;
+void DrawEditorPanels(Surface& target, TextCache& text) {
     DrawBoxCorners(target, 1200, 0, 1439, 899, ColorFill, true);
     DrawBoxCorners(target, 1200, 0, 1439, 899, ColorFrame, false);
     DrawBoxCorners(target, 0, 800, 1439, 899, ColorFill, true);
     DrawBoxCorners(target, 0, 800, 1439, 899, ColorFrame, false);
-    DrawText(game.text, target, "Точки ботов", 1215, 290, ColorText, -1, 24, "Courier New", true);
+    DrawText(text, target, "Точки ботов", 1215, 290, ColorText, -1, 24, "Courier New", true);
 }
 
 }  // namespace ironfield

@@ -34,7 +34,7 @@ void AddEditorButton(Game& game, const char* caption, float top) { AddControl(ga
 // (scrolling, the test tank's keys and movement) and, while no test drive runs, the
 // controls' hover with the painting of a held button. Every frame of a test drive:
 // texts, sprites and shells.
-void EditorUpdateSteps(Game& game, BattleEvents& events) {
+void EditorUpdateSteps(Game& game) {
     if (game.editor.HelpOpen) {
         EditorHelpKeys(game);
         return;
@@ -46,7 +46,8 @@ void EditorUpdateSteps(Game& game, BattleEvents& events) {
         if (game.editor.HelpOpen) return;
     }
     BattleSim& sim = game.sim;
-    events.Clear();
+    BattleEvents events;
+    events.log = &game.log;
     // Taken after the menu keys, so that keys typed into a field do not drive the tank.
     TakeFrameInput(sim, GatherFrameInput(game));
     if (tick) {
@@ -88,8 +89,8 @@ void DrawEditorFrame(Game& game) {
     if (TestBattleRunning(sim)) {
         DrawTestBattle(game);
     } else {
-        DrawEditorPanels(game);
-        DrawControls(game);
+        DrawEditorPanels(back, game.text);
+        DrawControls(back, game.text, game.menu, game.pacing.UpdateSteps);
         DrawPaletteMark(back, game.editor.Brush.Texture);
     }
     if (game.editor.HelpOpen) DrawEditorHelp(back, game.text);
@@ -136,18 +137,9 @@ void BuildEditorScreen(Game& game) {
     }
 }
 
-void RunEditorLoop(Game& game) {
-    BuildEditorScreen(game);
-    game.pacing.UpdateSteps = 0;
-    BattleEvents events;
-    events.log = &game.log;
-    while (game.ScreenState == ScreenEditor) {
-        WaitFrame(game);
-        if (game.pacing.TickDue) UpdateMouse(game);
-        if (!game.notice.NoticeOpen) EditorUpdateSteps(game, events);
-        DrawEditorFrame(game);
-        PresentFrame(game);
-    }
+void EditorUpdate(Game& game) {
+    if (game.pacing.TickDue) UpdateMouse(game);
+    if (!game.notice.NoticeOpen) EditorUpdateSteps(game);
 }
 
 }  // namespace ironfield

@@ -13,25 +13,24 @@ void BuildLoadingScreen(Game& game) {
     ClearControls(game);
 }
 
-void RunLoadingLoop(Game& game) {
-    BuildLoadingScreen(game);
-    game.pacing.WorldTicks = 0;
-    game.pacing.UpdateSteps = 0;
+// One loading step a frame, numbered by the update count. The bar shows the count as
+// the frame found it, the step the frame runs, so the last step (60) draws it to its
+// full length and no further.
+void LoadingUpdate(Game& game) {
+    game.display.LoadingBarSteps = game.pacing.UpdateSteps;
+    if (game.notice.NoticeOpen) return;
     Loader loader{game.platform, game.log, game.dir, game.resources};
-    while (game.ScreenState == ScreenLoading) {
-        WaitFrame(game);
-        // The frame shows the step it ran: the counter moves on after drawing, so the
-        // last step (60) draws the bar to its full length and no further.
-        const bool stepped = !game.notice.NoticeOpen;
-        if (stepped && LoadingStep(loader, game.pacing.UpdateSteps) && game.ScreenState == ScreenLoading) {
-            // A recording given on the command line plays as soon as the pictures are in.
-            game.ScreenState = game.replay ? ScreenBattle : ScreenMainMenu;
-        }
-        DrawScreenBackground(game);
-        DrawLoadingBar(game);
-        if (stepped) MarkUpdated(game);
-        PresentFrame(game);
+    if (LoadingStep(loader, game.pacing.UpdateSteps) && game.ScreenState == ScreenLoading) {
+        // A recording given on the command line plays as soon as the pictures are in.
+        game.ScreenState = game.replay ? ScreenBattle : ScreenMainMenu;
     }
+    MarkUpdated(game);
+}
+
+void DrawLoadingScreen(Game& game) {
+    Display& d = game.display;
+    DrawScreenBackground(d);
+    DrawLoadingBar(d.BackBuffer, game.text, game.resources.LoadingStatus, d.LoadingBarSteps);
 }
 
 }  // namespace ironfield

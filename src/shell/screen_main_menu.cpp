@@ -1,7 +1,6 @@
 #include "render/draw.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
-#include "shell/pacing.h"
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
 #include "shell/version.h"
@@ -26,20 +25,12 @@ void BuildMainMenu(Game& game) {
     exit.FillColorActive = ColorErrorFill;
 }
 
-void RunMainMenuLoop(Game& game) {
-    BuildMainMenu(game);
-    game.pacing.WorldTicks = 0;
-    game.pacing.UpdateSteps = 0;
+void DrawMainMenu(Game& game) {
     Display& d = game.display;
-    while (game.ScreenState == ScreenMainMenu) {
-        WaitFrame(game);
-        MenuInputSteps(game);
-        DrawScreenBackground(game);
-        DrawLogo(d.BackBuffer, 465, 100, d.Logo[0], d.Logo_mask[0]);
-        DrawText(game.text, d.BackBuffer, kVersion, 1420, 890, ColorText, -1, 6, "Console", false);
-        DrawControls(game);
-        PresentFrame(game);
-    }
+    DrawScreenBackground(d);
+    DrawLogo(d.BackBuffer, 465, 100, d.Logo[0], d.Logo_mask[0]);
+    DrawText(game.text, d.BackBuffer, kVersion, 1420, 890, ColorText, -1, 6, "Console", false);
+    DrawControls(d.BackBuffer, game.text, game.menu, game.pacing.UpdateSteps);
 }
 
 }  // namespace ironfield

@@ -1,10 +1,7 @@
 #include "render/draw.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
-#include "shell/input.h"
 #include "shell/map_list.h"
-#include "shell/menu_handlers.h"
-#include "shell/pacing.h"
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
 #include "view/map_previews.h"
@@ -34,25 +31,12 @@ void MapSelectionAction(Game& game, int index) {
     RefreshMapList(game);
 }
 
-void RunMapSelectionLoop(Game& game) {
-    BuildMapSelection(game);
-    game.pacing.WorldTicks = 0;
-    game.pacing.UpdateSteps = 0;
+void DrawMapSelection(Game& game) {
     Display& d = game.display;
-    while (game.ScreenState == ScreenMapSelection) {
-        WaitFrame(game);
-        UpdateMouse(game);
-        if (!game.notice.NoticeOpen) {
-            PlayerControlStep(game);
-            HoverStep(game);
-            MarkUpdated(game);
-        }
-        DrawScreenBackground(game);
-        DrawControls(game);
-        DrawLogo(d.BackBuffer, 465, 0, d.Logo[1], d.Logo_mask[1]);
-        DrawMapPreviews(game);
-        PresentFrame(game);
-    }
+    DrawScreenBackground(d);
+    DrawControls(d.BackBuffer, game.text, game.menu, game.pacing.UpdateSteps);
+    DrawLogo(d.BackBuffer, 465, 0, d.Logo[1], d.Logo_mask[1]);
+    DrawMapPreviews(d.BackBuffer, game.text, game.maps);
 }
 
 }  // namespace ironfield

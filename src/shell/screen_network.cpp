@@ -2,7 +2,6 @@
 #include "shell/controls_builder.h"
 #include "shell/game.h"
 #include "shell/input.h"
-#include "shell/pacing.h"
 #include "shell/screens.h"
 
 namespace ironfield {
@@ -14,19 +13,15 @@ void BuildNetworkScreen(Game& game) {
     ClearControls(game);
 }
 
-void RunNetworkLoop(Game& game) {
-    BuildNetworkScreen(game);
-    game.pacing.WorldTicks = 0;
-    game.pacing.UpdateSteps = 0;
+void NetworkUpdate(Game& game) {
+    UpdateMouse(game);
+    PlayerControlStep(game);
+}
+
+void DrawNetworkScreen(Game& game) {
     Display& d = game.display;
-    while (game.ScreenState == ScreenNetwork) {
-        WaitFrame(game);
-        UpdateMouse(game);
-        PlayerControlStep(game);
-        DrawScreenBackground(game);
-        DrawLogo(d.BackBuffer, 465, 100, d.Logo[0], d.Logo_mask[0]);
-        PresentFrame(game);
-    }
+    DrawScreenBackground(d);
+    DrawLogo(d.BackBuffer, 465, 100, d.Logo[0], d.Logo_mask[0]);
 }
 
 }  // namespace ironfield

@@ -2,7 +2,6 @@
 
 #include "shell/controls_builder.h"
 #include "shell/game.h"
-#include "shell/pacing.h"
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
 
@@ -67,19 +66,11 @@ void LeaveOptionsScreen(Game& game) {
     SaveOptions(game.options, game.log, game.PathOf("options.set"));
 }
 
-void RunOptionsLoop(Game& game) {
-    BuildOptionsScreen(game);
-    game.pacing.WorldTicks = 0;
-    game.pacing.UpdateSteps = 0;
-    while (game.ScreenState == ScreenOptions) {
-        WaitFrame(game);
-        MenuInputSteps(game);
-        DrawScreenBackground(game);
-        DrawSettingsPanels(game);
-        DrawControls(game);
-        PresentFrame(game);
-    }
-    LeaveOptionsScreen(game);
+void DrawOptionsScreen(Game& game) {
+    Display& d = game.display;
+    DrawScreenBackground(d);
+    DrawSettingsPanels(d.BackBuffer, game.text);
+    DrawControls(d.BackBuffer, game.text, game.menu, game.pacing.UpdateSteps);
 }
 
 }  // namespace ironfield

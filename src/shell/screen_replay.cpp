@@ -7,23 +7,11 @@
 #include "shell/battle_frame.h"
 #include "shell/controls_builder.h"
 #include "shell/game.h"
-#include "shell/pacing.h"
 #include "shell/pause.h"
 #include "shell/screens.h"
 #include "view/map_view.h"
 
 namespace ironfield {
-
-namespace {
-
-constexpr int kKeyEscape = 27;
-
-// A key the viewer pressed, taken once per press.
-bool Pressed(Game& game, int key) {
-    if (!game.input.KeyStates[size_t(key)]) return false;
-    game.input.KeyStates[size_t(key)] = false;
-    return true;
-}
 
 void BuildReplayScreen(Game& game) {
     game.display.PresentAlpha = 255;
@@ -33,44 +21,31 @@ void BuildReplayScreen(Game& game) {
     events.log = &game.log;
     SetUpRecordedBattle(game.sim, game.replay->setup, game.log, events);
     BuildMapSurface(game.view, game.sim.map, game.resources);
+    game.playback = ReplayPlayback{0, game.replay->setup.startClock, GameClock(game)};
 }
 
-}  // namespace
-
-void RunReplayLoop(Game& game) {
-    BuildReplayScreen(game);
+// The viewer's keys, then every recorded frame whose time has come.
+void ReplayUpdate(Game& game) {
+    PlayerControlStep(game);
     const std::vector<FrameInput>& frames = game.replay->frames;
-    game.pacing.UpdateSteps = 0;
-    BattleEvents events;
-    events.log = &game.log;
-    size_t next = 0;
-    // The recording's clock, moved on by the game clock, which stands still while paused.
-    uint32_t clock = game.replay->setup.startClock;
-    uint32_t last = GameClock(game);
-    while (game.ScreenState == ScreenBattle) {
-        WaitFrame(game);
-        if (IsPaused(game.pause)) {
-            WaitOutPause(game);
-            continue;
-        }
-        if (Pressed(game, kKeyEscape)) game.ScreenState = ScreenMainMenu;
-        const uint32_t now = GameClock(game);
-        clock += now - last;
-        last = now;
-        while (game.ScreenState == ScreenBattle && next < frames.size() &&
-               ClockSince(frames[next].Clock, clock) <= 0) {
-            events.Clear();
-            StepBattleFrame(game.sim, frames[next++], events);
-            ApplyBattleOutput(game, events);
-            // The recorded battle's own ending: the results, or the main menu it was left for.
-            FollowBattleEnd(game, events);
-        }
-        // A recording cut short by the closed window ends with its last frame.
-        if (next == frames.size() && game.ScreenState == ScreenBattle) game.ScreenState = ScreenMainMenu;
-        DrawBattleFrame(game);
-        PresentFrame(game);
+    ReplayPlayback& p = game.playback;
+    const uint32_t now = GameClock(game);
+    p.clock += now - p.last;
+    p.last = now;
+    while (game.ScreenState == ScreenBattle && p.next < frames.size() &&
+           ClockSince(frames[p.next].Clock, p.clock) <= 0) {
+        BattleEvents events;
+        events.log = &game.log;
+        StepBattleFrame(game.sim, frames[p.next++], events);
+        ApplyBattleOutput(game, events);
+        // The recorded battle's own ending: the results, or the main menu it was left for.
+        FollowBattleEnd(game, events);
     }
-    game.replay.reset();
+    // A recording cut short by the closed window ends with its last frame.
+    if (p.next == frames.size() && game.ScreenState == ScreenBattle) game.ScreenState = ScreenMainMenu;
 }
+
+// The next battle from the menu is a live one.
+void LeaveReplayScreen(Game& game) { game.replay.reset(); }
 
 }  // namespace ironfield

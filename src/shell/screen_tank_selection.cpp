@@ -1,8 +1,5 @@
 #include "shell/controls_builder.h"
 #include "shell/game.h"
-#include "shell/input.h"
-#include "shell/menu_handlers.h"
-#include "shell/pacing.h"
 #include "shell/screen_draw.h"
 #include "shell/screens.h"
 #include "tanks/catalogue.h"
@@ -32,22 +29,12 @@ void TankSelectionAction(Game& game, int index) {
     }
 }
 
-void RunTankSelectionLoop(Game& game) {
-    BuildTankSelection(game);
-    game.pacing.WorldTicks = 0;
-    game.pacing.UpdateSteps = 0;
-    while (game.ScreenState == ScreenTankSelection) {
-        WaitFrame(game);
-        if (game.pacing.TickDue) game.pacing.WorldTicks += 1;
-        UpdateMouse(game);
-        PlayerControlStep(game);
-        HoverStep(game);
-        DrawScreenBackground(game);
-        DrawControls(game);
-        DrawTankPreview(game.display.BackBuffer, game.catalogue);
-        DrawTankInfo(game.text, game.display.BackBuffer, game.catalogue);
-        PresentFrame(game);
-    }
+void DrawTankSelection(Game& game) {
+    Surface& back = game.display.BackBuffer;
+    DrawScreenBackground(game.display);
+    DrawControls(back, game.text, game.menu, game.pacing.UpdateSteps);
+    DrawTankPreview(back, game.catalogue);
+    DrawTankInfo(game.text, back, game.catalogue);
 }
 
 }  // namespace ironfield

@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "shell/game.h"
 #include "shell/pacing.h"
-#include "shell/screens.h"
+#include "shell/screen_loop.h"
 
 namespace ironfield {
 

@@ -15,12 +15,12 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-json NoticeJson(const Notice& n) {
-    if (!n.NoticeOpen) return nullptr;
+json NoticeJson(const NoticePanel& panel) {
+    if (!panel.NoticeOpen) return nullptr;
     json lines = json::array();
-    for (const std::string* line : {&n.NoticeLine1, &n.NoticeLine2, &n.NoticeLine3, &n.NoticeLine4})
-        if (!line->empty()) lines.push_back(*line);
-    return {{"title", n.NoticeTitle}, {"lines", lines}};
+    for (const std::string& line : panel.shown.NoticeLines)
+        if (!line.empty()) lines.push_back(line);
+    return {{"title", panel.shown.NoticeTitle}, {"lines", lines}};
 }
 
 // Seconds left on a running countdown, null when it does not run.

@@ -223,15 +223,10 @@ TEST_F(BattleScreenNotices, MapsABattleCannotStartOnLeadBackToTheMapSelection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
-        game.notice = Notice{};
+        game.notice = NoticePanel{};
         Build(c.map);
         ASSERT_TRUE(game.notice.NoticeOpen);
-        EXPECT_EQ(game.notice.NoticeTitle, c.title);
-        EXPECT_EQ(game.notice.NoticeLine1, c.line1);
-        EXPECT_EQ(game.notice.NoticeLine2, c.line2);
-        EXPECT_TRUE(game.notice.NoticeIsError);
-        EXPECT_TRUE(game.notice.NoticeHasNextState);
-        EXPECT_EQ(game.notice.NoticeNextState, 2);
+        EXPECT_EQ(game.notice.shown, (Notice{c.title, {c.line1, c.line2}, true, ScreenMapSelection}));
         EXPECT_EQ(game.sim.tanks.Tanks.size(), 1u);
     }
 }
@@ -245,13 +240,13 @@ TEST_F(BattleScreenNotices, RoutePointsThatWillNotLoadLeaveThePlayerInTheBattle)
     std::filesystem::remove(folder.path() / "maps" / "missing.wpb");
     for (const std::string name : {"short", "missing"}) {
         SCOPED_TRACE(name);
-        game.notice = Notice{};
+        game.notice = NoticePanel{};
         Build(name);
         ASSERT_TRUE(game.notice.NoticeOpen);
-        EXPECT_EQ(game.notice.NoticeTitle, "Ошибка загрузки точек ботов");
-        EXPECT_EQ(game.notice.NoticeLine1, "Точки ботов карты [" + name + "] не загружены.");
-        EXPECT_EQ(game.notice.NoticeLine2, "Смотрите содержимое файла log.txt в папке игры.");
-        EXPECT_FALSE(game.notice.NoticeHasNextState);
+        EXPECT_EQ(game.notice.shown, (Notice{"Ошибка загрузки точек ботов",
+                                             {"Точки ботов карты [" + name + "] не загружены.",
+                                              "Смотрите содержимое файла log.txt в папке игры."},
+                                             true}));
         EXPECT_NE(ReadText(folder.path() / "log.txt").find("EXCEPTION! Ошибка загрузки точек ботов [" + name + "] #"),
                   std::string::npos);
         EXPECT_EQ(game.sim.tanks.Tanks.size(), 2u) << "the battle goes on without bots";

@@ -11,14 +11,14 @@ TEST_F(EditorTest, RoutePointsGoWithTheSelectedMapWhateverTheNameFieldSays) {
     fields.routeMap = "A";
     AddWaypoint(sim.bots, log, 4, 6, 1.5f, 2.5f, 0, 1, 0);
     EXPECT_EQ(Action(ControlSaveRoutes),
-              (EditorNotice{"Сохранение точек ботов", {"Точки ботов для карты [A] сохранены."}, false}));
+              (Notice{"Сохранение точек ботов", {"Точки ботов для карты [A] сохранены."}, false}));
     EXPECT_EQ(ReadBytes(Maps() / "A.wpb").size(), 2 * kWaypointRecordSize);
     EXPECT_FALSE(std::filesystem::exists(Maps() / "B.wpb"));
 
     Action(ControlClearRoutes);
     EXPECT_EQ(sim.bots.BotWaypoints.size(), 1u);
     EXPECT_EQ(Action(ControlLoadRoutes),
-              (EditorNotice{"Загрузка точек ботов", {"Точки ботов карты [A] загружены."}, false}));
+              (Notice{"Загрузка точек ботов", {"Точки ботов карты [A] загружены."}, false}));
     ASSERT_EQ(sim.bots.BotWaypoints.size(), 2u);
     EXPECT_EQ(sim.bots.BotWaypoints[1].CellY, 6);
 }
@@ -26,10 +26,10 @@ TEST_F(EditorTest, RoutePointsGoWithTheSelectedMapWhateverTheNameFieldSays) {
 TEST_F(EditorTest, WithNoMapSelectedRoutePointsTouchNoFile) {
     fields.routeMap = "";
     AddWaypoint(sim.bots, log, 4, 6, 0, 0, 0, 1, 0);
-    EXPECT_EQ(Action(ControlSaveRoutes), (EditorNotice{"Ошибка сохранения точек ботов",
-                                                       {"Точки ботов для карты [] не сохранены.", kSeeLog}, true}));
+    EXPECT_EQ(Action(ControlSaveRoutes), (Notice{"Ошибка сохранения точек ботов",
+                                                 {"Точки ботов для карты [] не сохранены.", kSeeLog}, true}));
     EXPECT_EQ(Action(ControlLoadRoutes),
-              (EditorNotice{"Ошибка загрузки точек ботов", {"Точки ботов карты [] не загружены.", kSeeLog}, true}));
+              (Notice{"Ошибка загрузки точек ботов", {"Точки ботов карты [] не загружены.", kSeeLog}, true}));
     EXPECT_EQ(sim.bots.BotWaypoints.size(), 2u);
     EXPECT_TRUE(std::filesystem::is_empty(Maps()));
     EXPECT_NE(ReadText(log.path).find("EXCEPTION"), std::string::npos);
@@ -48,7 +48,7 @@ TEST_F(EditorTest, MapFilesUseTheNameField) {
 
     fields.name = "../escape";
     EXPECT_EQ(Action(ControlSaveMap),
-              (EditorNotice{"Ошибка сохранения карты", {"Карта [../escape] не сохранена.", kSeeLog}, true}));
+              (Notice{"Ошибка сохранения карты", {"Карта [../escape] не сохранена.", kSeeLog}, true}));
 }
 
 TEST_F(EditorTest, AMapThatCannotBeLoadedLeavesTheEditedMap) {
@@ -57,7 +57,7 @@ TEST_F(EditorTest, AMapThatCannotBeLoadedLeavesTheEditedMap) {
     AddWaypoint(sim.bots, log, 4, 6, 0, 0, 0, 1, 0);
     fields.name = "Missing";
     EXPECT_EQ(Action(ControlLoadMap),
-              (EditorNotice{"Ошибка загрузки карты", {"Карта [Missing] не загружена.", kSeeLog}, true}));
+              (Notice{"Ошибка загрузки карты", {"Карта [Missing] не загружена.", kSeeLog}, true}));
     EXPECT_EQ(Cell(8, 8).KindKey, "water_1");
     EXPECT_EQ(sim.bots.BotWaypoints.size(), 2u);
     EXPECT_EQ(editor.history.steps.size(), 1u);  // the stroke only

@@ -31,12 +31,12 @@ protected:
         fields = {"Alpha", "50", "Alpha"};
     }
 
-    std::optional<EditorNotice> Action(int control) { return EditorAction(editor, world, fields, control); }
+    std::optional<Notice> Action(int control) { return EditorAction(editor, world, fields, control); }
 
     // The palette button of a kind, as the editor screen numbers it.
     void Pick(int kind) { PickBrush(editor, kind + 11); }
 
-    std::optional<EditorNotice> Paint(int cx, int cy) {
+    std::optional<Notice> Paint(int cx, int cy) {
         sim.map.SelectedObject = CellObject(cx, cy);
         return PaintSelected(editor, world);
     }

@@ -14,7 +14,7 @@ TEST_F(EditorTest, NothingIsPaintedBeforeAKindIsPicked) {
 
 TEST_F(EditorTest, BorderCellsAreRefused) {
     Pick(KindGrass);
-    const EditorNotice refused{"Блокировка редактора", {"Действие отменено.", "Нельзя убирать стены границ карты."}, true};
+    const Notice refused{"Блокировка редактора", {"Действие отменено.", "Нельзя убирать стены границ карты."}, true};
     for (auto [cx, cy] : {std::pair{0, 10}, {50, 10}, {10, 0}, {10, 50}}) {
         EXPECT_EQ(Paint(cx, cy), refused) << cx << "," << cy;
         EXPECT_EQ(Cell(cx, cy).KindKey, "wall_1");
@@ -43,14 +43,14 @@ TEST_F(EditorTest, PaintingReplacesTheWholeRecordButKeepsTheCell) {
 TEST_F(EditorTest, APaintedFlagCountsOnlyAfterSavingAndLoading) {
     Pick(KindSpawnGreen);
     Paint(5, 5);
-    const EditorNotice noSpawn{"Ошибка тестирования карты",
-                               {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна."},
-                               true};
+    const Notice noSpawn{"Ошибка тестирования карты",
+                         {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна."},
+                         true};
     EXPECT_EQ(Action(ControlTestBattle), noSpawn);
     EXPECT_EQ(sim.battle.PlayerParticipant, 0);
 
-    EXPECT_EQ(Action(ControlSaveMap), (EditorNotice{"Сохранение карты", {"Карта [Alpha] сохранена."}, false}));
-    EXPECT_EQ(Action(ControlLoadMap), (EditorNotice{"Загрузка карты", {"Карта [Alpha] загружена."}, false}));
+    EXPECT_EQ(Action(ControlSaveMap), (Notice{"Сохранение карты", {"Карта [Alpha] сохранена."}, false}));
+    EXPECT_EQ(Action(ControlLoadMap), (Notice{"Загрузка карты", {"Карта [Alpha] загружена."}, false}));
     EXPECT_FALSE(Action(ControlTestBattle).has_value());
     ASSERT_EQ(sim.tanks.Tanks.size(), 2u);  // the kv-1 alone: no route points, no bot
     EXPECT_EQ(sim.tanks.Tanks[1].FullName, sim.tanks.TankTypes[1].FullName);  // catalogue entry 1, the kv-1
@@ -80,7 +80,7 @@ TEST_F(EditorTest, WithRoutePointsAndNoRedFlagTheTestDriveIsRefused) {
     Action(ControlSaveMap);
     Action(ControlLoadMap);
     AddWaypoint(sim.bots, log, 10, 10, 0, 0, 0, 1, 0);
-    const EditorNotice full{"Ошибка тестирования карты",
+    const Notice full{"Ошибка тестирования карты",
                             {"Все точки спауна были заняты.", "Установите еще точки спауна или откройте карту заново.",
                              "Не забудьте сохранить карту!"},
                             true};

@@ -4,19 +4,19 @@
 namespace ironfield {
 namespace {
 
-const EditorNotice kTooLarge{"Ошибка размера карты",
-                             {"Карта не должна превышать размер 250х250.", "Будет установлен максимальный размер карты."},
-                             true};
-const EditorNotice kTooSmall{"Ошибка размера карты",
-                             {"Карта не должна быть меньше размера 50х50.", "Будет установлен минимальный размер карты."},
-                             true};
+const Notice kTooLarge{"Ошибка размера карты",
+                       {"Карта не должна превышать размер 250х250.", "Будет установлен максимальный размер карты."},
+                       true};
+const Notice kTooSmall{"Ошибка размера карты",
+                       {"Карта не должна быть меньше размера 50х50.", "Будет установлен минимальный размер карты."},
+                       true};
 
 TEST_F(EditorTest, ClearMakesASquareMapOfTheFieldsSize) {
     struct Case {
         const char* typed;
         int side;  // cells a side
         const char* shown;
-        std::optional<EditorNotice> notice;
+        std::optional<Notice> notice;
     };
     const Case cases[] = {
         {"75", 76, "75", std::nullopt},       {"250", 251, "250", std::nullopt}, {"251", 251, "250", kTooLarge},

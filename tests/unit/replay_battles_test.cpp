@@ -7,7 +7,8 @@
 #include "replay/recording_file.h"
 #include "replay/replay_run.h"
 #include "shell/pacing.h"
-#include "shell/screens.h"
+#include "shell/screen_loop.h"
+#include "shell/screen_table.h"
 #include "shell/state_file.h"
 #include "world/map_kinds.h"
 #include "world_map_fixture.h"
@@ -76,7 +77,7 @@ protected:
         ASSERT_TRUE(error.empty()) << error;
         StartPacing(game.pacing, int32_t(platform.Now()));
         game.ScreenState = ScreenBattle;
-        RunBattleLoop(game);
+        RunScreen(game, *CurrentRow(game));
     }
 };
 
@@ -131,7 +132,7 @@ protected:
         viewerPlatform.AttachScript(ScriptRunner::Parse(script, "viewer", error));
         StartPacing(viewer.pacing, int32_t(viewerPlatform.Now()));
         viewer.ScreenState = ScreenBattle;
-        RunReplayLoop(viewer);
+        RunScreen(viewer, *CurrentRow(viewer));
     }
 
     HeadlessPlatform viewerPlatform;
@@ -168,7 +169,7 @@ TEST_F(HeadlessGameTest, EachBattleKeepsTheOneBeforeAsThePreviousRecordingAndBot
     const std::filesystem::path replays = folder.path() / "replays";
     for (int battle = 0; battle < 2; ++battle) {
         game.ScreenState = ScreenBattle;
-        RunBattleLoop(game);
+        RunScreen(game, *CurrentRow(game));
     }
     Recording last, previous;
     std::string problem;

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "base/key_codes.h"
 #include "battle/battle_sim.h"
 #include "replay/frame_codec.h"
 #include "replay/recording_file.h"
@@ -105,7 +106,7 @@ TEST(ReplayRecording, TenMinutesOnTheLargestMapStayUnderAMegabyte) {
             f.MouseY = int32_t(random() % 900);
         }
         if (i % 60 == 0)
-            for (int key : {87, 65, 68, 83, 32}) f.KeyStates[size_t(key)] = random() % 2;
+            for (int key : {KeyW, KeyA, KeyD, KeyS, KeySpace}) f.KeyStates[size_t(key)] = random() % 2;
         frames.push_back(f);
     }
     EXPECT_LT(EncodeFrames(setup, frames, BattleEnding{}).size(), 1000000u);

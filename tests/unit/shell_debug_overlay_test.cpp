@@ -6,6 +6,7 @@
 #include "shell/debug_overlay.h"
 #include "shell/game.h"
 #include "shell/pacing.h"
+#include "shell/screen_loop.h"
 #include "unit/battle_fixture.h"
 #include "unit/render_fake_platform.h"
 
@@ -37,11 +38,11 @@ TEST_F(DebugOverlay, EditorShowsTheSelectionAndTheTestTanksFigures) {
     BattleFixture f;
     game.sim = f.sim;
     game.ScreenState = ScreenEditor;
-    DrawDebugConsole(game);
+    DrawFrameOverlays(game);
     EXPECT_TRUE(fake.texts.empty()) << "nothing selected, no test drive";
 
     game.sim.map.SelectedObject = f.At(3, 4);
-    DrawDebugConsole(game);
+    DrawFrameOverlays(game);
     EXPECT_EQ(fake.texts, (std::vector<std::string>{"SelX: 3", "SelY: 4"}));
 
     BattleFixture drive;
@@ -52,7 +53,7 @@ TEST_F(DebugOverlay, EditorShowsTheSelectionAndTheTestTanksFigures) {
     drive.ParticipantOf(p).DistanceDriven = 250;
     drive.sim.battle.PlayerParticipant = p;
     game.sim = drive.sim;
-    DrawDebugConsole(game);
+    DrawFrameOverlays(game);
     for (const char* s : {"TowerCor: 3.14 (180)", "DamageGive: 15.5", "DamageTake: 0", "IsBlocked: False",
                           "Distance: 20 m", "Session: 1", "SurfSpeed: 0"})
         EXPECT_TRUE(Printed(s)) << s;
@@ -68,7 +69,7 @@ TEST_F(DebugOverlay, NoOtherScreenShowsTheConsoleWhateverDebugModeSays) {
     game.options.DebugMode = true;
     for (int32_t screen : {ScreenBattle, ScreenMainMenu, ScreenResults}) {
         game.ScreenState = screen;
-        DrawDebugConsole(game);
+        DrawFrameOverlays(game);
     }
     EXPECT_TRUE(fake.texts.empty());
 }
@@ -76,13 +77,15 @@ TEST_F(DebugOverlay, NoOtherScreenShowsTheConsoleWhateverDebugModeSays) {
 TEST_F(DebugOverlay, FrameRateReadsZeroUntilFortyNineFramesArePresented) {
     game.options.ShowFPS = true;
     StartPacing(game.pacing, int32_t(fake.clock));
-    for (int i = 0; i < 49; ++i) {
+    auto frame = [&] {
         WaitFrame(game);
+        DrawFrameOverlays(game);
         PresentFrame(game);
-    }
+        MeasureFrameTimes(game);
+    };
+    for (int i = 0; i < 49; ++i) frame();
     EXPECT_EQ(PrintedStarting("FPS: "), (std::vector<std::string>{"FPS: 0"}));
-    WaitFrame(game);
-    PresentFrame(game);
+    frame();
     const std::vector<std::string> shown = PrintedStarting("FPS: ");
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_NE(shown[1], "FPS: 0");

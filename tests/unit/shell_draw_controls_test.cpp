@@ -30,6 +30,8 @@ protected:
         game.menu.MenuControls = {MenuControl{}, c};
         return game.menu.MenuControls[1];
     }
+    // The screen's controls as its drawing step draws them, at the game's update count.
+    void Draw() { DrawControls(game.display.BackBuffer, game.text, game.menu, game.pacing.UpdateSteps); }
     void ExpectLook(Color fill, Color frame) {
         EXPECT_EQ(Pixel(kFillX, kFillY), fill);
         EXPECT_EQ(Pixel(kFrameX, kFrameY), frame);
@@ -58,7 +60,7 @@ TEST_F(DrawControlsTest, ButtonColoursByState) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << ", " << k.what);
             Clear();
             Only(Control(kind, k.state, k.enabled, k.framed));
-            DrawControls(game);
+            Draw();
             ExpectLook(k.fill, k.frame);
         }
     }
@@ -77,7 +79,7 @@ TEST_F(DrawControlsTest, PressedActivatedHiddenAndUnknownKindsAreNotDrawn) {
         SCOPED_TRACE(testing::Message() << "kind " << c.Kind << " state " << c.State);
         Clear();
         Only(c);
-        DrawControls(game);
+        Draw();
         EXPECT_FALSE(Painted(90, 90, 310, 150));
     }
 }
@@ -87,7 +89,7 @@ TEST_F(DrawControlsTest, ExitButtonTurnsRedOnHover) {
     exit.TextColorActive = ColorErrorText;
     exit.FillColorActive = ColorErrorFill;
     Only(exit);
-    DrawControls(game);
+    Draw();
     ExpectLook(ColorErrorFill, ColorErrorText);
 }
 
@@ -95,7 +97,7 @@ TEST_F(DrawControlsTest, ControlsDrawInListOrder) {
     MenuControl under = Control(KindPlainButton, StateIdle);
     MenuControl over = Control(KindPlainButton, StateHovered);
     game.menu.MenuControls = {MenuControl{}, under, over};
-    DrawControls(game);
+    Draw();
     EXPECT_EQ(Pixel(kFillX, kFillY), ColorFillActive);
 }
 
@@ -118,7 +120,7 @@ TEST_F(DrawControlsTest, ImageButtonShowsItsPictureStretchedInsideTheFrame) {
     c.ImageWidth = 25;
     c.ImageHeight = 25;
     Only(c);
-    DrawControls(game);
+    Draw();
     EXPECT_EQ(Pixel(10, 820), Rgb(255, 0, 0));  // not filled over
     EXPECT_EQ(Pixel(45, 820), Rgb(0, 0, 255));
     EXPECT_EQ(Pixel(10, 850), Rgb(0, 255, 0));
@@ -135,7 +137,7 @@ TEST_F(DrawControlsTest, ImageButtonWithoutAPictureDrawsOnlyItsFrame) {
         c.ImageWidth = 25;
         c.ImageHeight = 25;
         Only(c);
-        DrawControls(game);
+        Draw();
         ExpectLook(kUntouched, ColorText);
     }
 }
@@ -163,7 +165,7 @@ TEST_F(DrawControlsTest, TextFieldLooks) {
         MenuControl c = Control(KindTextField, k.state, k.enabled, k.framed);
         c.CaretOn = k.caret;
         Only(c);
-        DrawControls(game);
+        Draw();
         ExpectLook(k.fill, k.frame);
     }
 }
@@ -175,7 +177,7 @@ TEST_F(DrawControlsTest, FocusedFieldBlinksEveryThirtySteps) {
     for (int step = 1; step <= 95; ++step) {
         game.pacing.UpdateSteps = step;
         Clear();
-        DrawControls(game);
+        Draw();
         const Color fill = Pixel(kFillX, kFillY);
         if (step > 1 && fill != lastFill) flips.push_back(step);
         lastFill = fill;
@@ -192,7 +194,7 @@ TEST_F(DrawControlsTest, FieldWithoutFocusNeverChangesItsLook) {
         for (int step : {29, 30, 31, 60}) {
             game.pacing.UpdateSteps = step;
             Clear();
-            DrawControls(game);
+            Draw();
             seen.push_back(Pixel(kFillX, kFillY));
         }
         EXPECT_EQ(seen, std::vector<Color>(4, enabled ? ColorFill : ColorFillDisabled));
@@ -202,7 +204,7 @@ TEST_F(DrawControlsTest, FieldWithoutFocusNeverChangesItsLook) {
 TEST_F(DrawControlsTest, DisabledFieldKeepsItsCaretPhase) {
     MenuControl& field = Only(Control(KindTextField, StateIdle, false));
     game.pacing.UpdateSteps = 30;
-    DrawControls(game);
+    Draw();
     EXPECT_FALSE(field.CaretOn);
 }
 

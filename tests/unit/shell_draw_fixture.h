@@ -19,6 +19,7 @@ protected:
         Surface& b = game.display.BackBuffer;
         std::fill(b.pixels.begin(), b.pixels.end(), ToPixel(kUntouched));
     }
+    Surface& Back() { return game.display.BackBuffer; }
     Color Pixel(int x, int y) const { return FromPixel(game.display.BackBuffer.At(x, y)); }
 
     // True when some pixel of the rectangle differs from the cleared colour.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/notice.h"
 #include "shell/screen_draw.h"
 #include "unit/shell_draw_fixture.h"
 
@@ -18,8 +19,7 @@ TEST_F(ShellScreensTest, LoadingBarGrowsBySixteenPointSixPixelsAStep) {
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.steps << " steps");
         Clear();
-        game.pacing.UpdateSteps = k.steps;
-        DrawLoadingBar(game);
+        DrawLoadingBar(Back(), game.text, "", k.steps);
         EXPECT_EQ(Pixel(219, 450), ColorFill);
         EXPECT_EQ(Pixel(220, 450), ColorFrame);
         EXPECT_EQ(Pixel(221, 450), ColorFill);
@@ -35,16 +35,15 @@ TEST_F(ShellScreensTest, LoadingBarGrowsBySixteenPointSixPixelsAStep) {
 }
 
 TEST_F(ShellScreensTest, LoadingBarShowsTheStatusLine) {
-    DrawLoadingBar(game);
+    DrawLoadingBar(Back(), game.text, "", 0);
     EXPECT_FALSE(Painted(222, 410, 600, 438));
     Clear();
-    game.resources.LoadingStatus = "Загрузка текстур...";
-    DrawLoadingBar(game);
+    DrawLoadingBar(Back(), game.text, "Загрузка текстур...", 0);
     EXPECT_TRUE(Painted(222, 410, 600, 438));
 }
 
 TEST_F(ShellScreensTest, SettingsColumnsHaveAFrameWithItsShadow) {
-    DrawSettingsPanels(game);
+    DrawSettingsPanels(Back(), game.text);
     for (int left : {15, 490, 965}) {
         SCOPED_TRACE(left);
         EXPECT_EQ(Pixel(left, 400), ColorFrame);
@@ -55,7 +54,7 @@ TEST_F(ShellScreensTest, SettingsColumnsHaveAFrameWithItsShadow) {
 }
 
 TEST_F(ShellScreensTest, EditorPanelsCoverTheRightSideAndTheBottom) {
-    DrawEditorPanels(game);
+    DrawEditorPanels(Back(), game.text);
     EXPECT_EQ(Pixel(1300, 600), ColorFill);
     EXPECT_EQ(Pixel(1200, 600), ColorFrame);
     EXPECT_EQ(Pixel(600, 850), ColorFill);
@@ -92,7 +91,7 @@ TEST_F(MapPreviewsTest, PreviewsAreStretchedFromTheirInnerPixels) {
     for (const Case& k : {Case{200, 240, 240}, Case{480, 120, 480}, Case{1000, 240, 240}}) {
         SCOPED_TRACE(k.x);
         Clear();
-        DrawMapPreviews(game);
+        DrawMapPreviews(Back(), game.text, game.maps);
         EXPECT_EQ(Pixel(k.x + 1, k.y + 1), Rgb(255, 0, 0));
         EXPECT_EQ(Pixel(k.x + k.size - 2, k.y + k.size - 2), Rgb(0, 0, 255));
         EXPECT_EQ(Pixel(k.x + k.size / 4, k.y + k.size / 4), Rgb(90, 90, 90));
@@ -103,7 +102,7 @@ TEST_F(MapPreviewsTest, PreviewsAreStretchedFromTheirInnerPixels) {
 TEST_F(MapPreviewsTest, SelectedMapNameIsCentredUnderThePreview) {
     game.maps.MapNames = {"", "Крепость", "Поле"};
     game.maps.SelectedMap = 2;
-    DrawMapPreviews(game);
+    DrawMapPreviews(Back(), game.text, game.maps);
     // "Поле": 4 characters start at 600 + (210 - 48) / 2 = 681.
     EXPECT_FALSE(Painted(600, 640, 680, 670));
     EXPECT_TRUE(Painted(681, 640, 760, 670));
@@ -127,7 +126,7 @@ TEST_F(MapPreviewsTest, MapNotFoundWithoutAValidSelection) {
         Clear();
         game.maps.MapNames = k.names;
         game.maps.SelectedMap = k.selected;
-        DrawMapPreviews(game);
+        DrawMapPreviews(Back(), game.text, game.maps);
         EXPECT_TRUE(Contains(600, 340, 800, 370, ColorText));  // over the selected preview
         EXPECT_EQ(Pixel(481, 121), Rgb(255, 0, 0));  // which is still drawn
         EXPECT_FALSE(Painted(481, 640, 960, 670));   // and no name
@@ -139,7 +138,7 @@ TEST_F(MapPreviewsTest, MissingPreviewPicturesLeaveOnlyTheFrames) {
     game.maps.Map_Preview_Sel = Surface{};
     game.maps.Map_Preview_Next = Surface{};
     game.maps.MapNames = {""};
-    DrawMapPreviews(game);
+    DrawMapPreviews(Back(), game.text, game.maps);
     EXPECT_EQ(Pixel(300, 300), kUntouched);
     EXPECT_EQ(Pixel(200, 300), ColorFrame);
 }
@@ -148,10 +147,11 @@ class NoticeTest : public ShellScreensTest {
 protected:
     static constexpr int kCx = 720, kCy = 450;
     NoticeTest() {
-        game.notice.NoticeOpen = true;
-        game.notice.NoticeTitle = "Ошибка загрузки карты";
-        game.notice.NoticeLine1 = "Не выбрана карта для боя.";
+        notice.NoticeTitle = "Ошибка загрузки карты";
+        notice.NoticeLines = {"Не выбрана карта для боя."};
     }
+    void Draw(int mouseX = 0, int mouseY = 0) { DrawNotice(Back(), game.text, notice, mouseX, mouseY); }
+    Notice notice;
 };
 
 TEST_F(NoticeTest, PanelColoursNormalAndError) {
@@ -163,8 +163,8 @@ TEST_F(NoticeTest, PanelColoursNormalAndError) {
                           Case{true, ColorErrorFill, ColorErrorFill, ColorErrorFrame, ColorErrorText}}) {
         SCOPED_TRACE(k.error ? "error" : "normal");
         Clear();
-        game.notice.NoticeIsError = k.error;
-        DrawNotice(game);
+        notice.NoticeIsError = k.error;
+        Draw();
         EXPECT_EQ(Pixel(kCx - 250, kCy + 80), k.fill);
         EXPECT_EQ(Pixel(kCx - 300, kCy), k.frame);
         EXPECT_EQ(Pixel(kCx, kCy - 100), k.frame);
@@ -193,10 +193,8 @@ TEST_F(NoticeTest, OkButtonHighlightsOnlyStrictlyInside) {
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << (k.error ? "error " : "normal ") << k.mouseX << "," << k.mouseY);
         Clear();
-        game.notice.NoticeIsError = k.error;
-        game.input.MouseX = k.mouseX;
-        game.input.MouseY = k.mouseY;
-        DrawNotice(game);
+        notice.NoticeIsError = k.error;
+        Draw(k.mouseX, k.mouseY);
         EXPECT_EQ(Pixel(kCx + 185, kCy + 85), k.fill);
         EXPECT_EQ(Pixel(kCx + 180, kCy + 65), k.frame);
         EXPECT_TRUE(Contains(kCx + 210, kCy + 47, kCx + 260, kCy + 80, k.text));  // "Ok"

@@ -1,3 +1,4 @@
+#include "base/key_codes.h"
 #include "headless_game.h"
 #include "shell/controls_builder.h"
 #include "shell/input.h"
@@ -33,25 +34,25 @@ TEST_F(TextEntryTest, KeysTypeOncePerKeyDownInTheirCase) {
 TEST_F(TextEntryTest, CodesThatAreNotLettersDigitsOrSpaceAreNotTyped) {
     for (int code : {37, 46 + 140, 190, 222, 112}) Key(code);
     EXPECT_EQ(Text(), "");
-    EXPECT_FALSE(game.input.KeyStates[37]);  // consumed all the same
+    EXPECT_FALSE(game.input.KeyStates[KeyLeft]);  // consumed all the same
 }
 
 TEST_F(TextEntryTest, BackspaceAndDeleteRemoveTheLastCharacter) {
     Text() = "Юр";
-    Key(8);
+    Key(KeyBackspace);
     EXPECT_EQ(Text(), "Ю");
-    Key(46);
+    Key(KeyDelete);
     EXPECT_EQ(Text(), "");
-    Key(8);  // nothing to remove
+    Key(KeyBackspace);  // nothing to remove
     EXPECT_EQ(Text(), "");
 }
 
 TEST_F(TextEntryTest, EnterOrEscapeEndTheEntryWithoutLeavingTheScreen) {
-    Key(27);
+    Key(KeyEscape);
     EXPECT_EQ(game.menu.FocusedField, 0);
     EXPECT_EQ(game.menu.MenuControls[1].State, StateIdle);
     EXPECT_EQ(game.ScreenState, ScreenOptions);
-    EXPECT_FALSE(game.input.KeyStates[27]);
+    EXPECT_FALSE(game.input.KeyStates[KeyEscape]);
 }
 
 TEST_F(HeadlessGameTest, EscapeByScreen) {
@@ -61,10 +62,10 @@ TEST_F(HeadlessGameTest, EscapeByScreen) {
                    Case{ScreenTankSelection, ScreenTankSelection}, Case{ScreenMapSelection, ScreenMapSelection},
                    Case{ScreenResults, ScreenResults}}) {
         game.ScreenState = c.screen;
-        game.input.KeyStates[27] = true;
+        game.input.KeyStates[KeyEscape] = true;
         MenuKeyboard(game);
         EXPECT_EQ(game.ScreenState, c.after) << c.screen;
-        EXPECT_FALSE(game.input.KeyStates[27]);
+        EXPECT_FALSE(game.input.KeyStates[KeyEscape]);
     }
 }
 
@@ -72,7 +73,7 @@ TEST_F(HeadlessGameTest, EscapeInTheEditorEndsTheTestBattle) {
     game.ScreenState = ScreenEditor;
     game.sim.tanks.Tanks.resize(3);
     game.sim.battle.PlayerParticipant = 1;
-    game.input.KeyStates[27] = true;
+    game.input.KeyStates[KeyEscape] = true;
     MenuKeyboard(game);
     EXPECT_EQ(game.ScreenState, ScreenEditor);
     EXPECT_EQ(game.sim.tanks.Tanks.size(), 1u);
@@ -90,15 +91,15 @@ TEST_F(HeadlessGameTest, MousePositionFollowsTheWindowScale) {
 }
 
 TEST_F(HeadlessGameTest, WindowEventsRecordInput) {
-    platform.events = {{PlatformEvent::Type::KeyDown, 65 + 256, true, 0},
-                       {PlatformEvent::Type::KeyDown, 66, false, 0},
-                       {PlatformEvent::Type::KeyUp, 66, false, 0},
+    platform.events = {{PlatformEvent::Type::KeyDown, KeyA + 256, true, 0},
+                       {PlatformEvent::Type::KeyDown, KeyB, false, 0},
+                       {PlatformEvent::Type::KeyUp, KeyB, false, 0},
                        {PlatformEvent::Type::MouseDown, 0, false, 2},
                        {PlatformEvent::Type::Close, 0, false, 0}};
     game.ScreenState = ScreenTankSelection;
     PumpEvents(game);
-    EXPECT_TRUE(game.input.KeyStates[65]);
-    EXPECT_FALSE(game.input.KeyStates[66]);
+    EXPECT_TRUE(game.input.KeyStates[KeyA]);
+    EXPECT_FALSE(game.input.KeyStates[KeyB]);
     EXPECT_FALSE(game.input.ShiftDown);  // the last key down had no shift
     EXPECT_EQ(game.input.MouseButton, 2);
     EXPECT_EQ(game.ScreenState, ScreenExit);

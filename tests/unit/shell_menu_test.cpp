@@ -3,6 +3,7 @@
 #include "shell/input.h"
 #include "shell/menu_handlers.h"
 #include "shell/notice_panel.h"
+#include "shell/screen_table.h"
 #include "shell/screens.h"
 
 namespace ironfield {
@@ -98,7 +99,7 @@ TEST_F(MenuTest, FocusedFieldTakesNoClicksUntilItLetsGo) {
 }
 
 TEST_F(MenuTest, NoticeBlocksTheMenuUntilOk) {
-    OpenNotice(game, "T", "a", "b", "", true, ScreenMapSelection);
+    OpenNotice(game.notice, Notice{"T", {"a", "b"}, true, ScreenMapSelection});
     Press(600, 370);
     EXPECT_EQ(Control(1).State, StateIdle);
     for (auto [x, y] : {std::pair{900, 500}, {950, 490}, {1000, 500}, {950, 540}, {600, 370}}) {
@@ -108,12 +109,12 @@ TEST_F(MenuTest, NoticeBlocksTheMenuUntilOk) {
     EXPECT_EQ(game.ScreenState, ScreenMainMenu);
     Release(901, 491);
     EXPECT_FALSE(game.notice.NoticeOpen);
-    EXPECT_FALSE(game.notice.NoticeIsError);
+    EXPECT_FALSE(game.notice.shown.NoticeIsError);
     EXPECT_EQ(game.ScreenState, ScreenMapSelection);
 }
 
 TEST_F(MenuTest, NoticeWithoutNextStateStaysOnTheScreen) {
-    OpenNotice(game, "T", "a", "", "", false, std::nullopt);
+    OpenNotice(game.notice, Notice{"T", {"a"}, false});
     Release(950, 510);
     EXPECT_FALSE(game.notice.NoticeOpen);
     EXPECT_EQ(game.ScreenState, ScreenMainMenu);

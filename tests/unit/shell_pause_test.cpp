@@ -1,5 +1,6 @@
 // Pausing a battle: the game clock the rules read stops, and a decided battle's
 // closing countdown takes up where it stood.
+#include "base/key_codes.h"
 #include "battle/battle_step.h"
 #include "headless_game.h"
 #include "shell/battle_frame.h"
@@ -30,16 +31,16 @@ protected:
 TEST_F(PauseTest, GameClockStandsWhilePausedAndGoesOnWithoutAJump) {
     const uint32_t start = GameClock(game);
     Pass(500);
-    Event(PlatformEvent::Type::KeyDown, kKeyPause);
+    Event(PlatformEvent::Type::KeyDown, KeyPause);
     EXPECT_TRUE(IsPaused(game.pause));
     Pass(60000);
     EXPECT_EQ(GameClock(game), start + 500);
     EXPECT_EQ(GatherFrameInput(game).Clock, start + 500);
-    Event(PlatformEvent::Type::KeyDown, kKeyPause);  // held: a repeat, not a second press
+    Event(PlatformEvent::Type::KeyDown, KeyPause);  // held: a repeat, not a second press
     EXPECT_TRUE(IsPaused(game.pause));
-    Event(PlatformEvent::Type::KeyUp, kKeyPause);
+    Event(PlatformEvent::Type::KeyUp, KeyPause);
     const int32_t lastFrame = game.pacing.LastFrameTime;
-    Event(PlatformEvent::Type::KeyDown, kKeyPause);
+    Event(PlatformEvent::Type::KeyDown, KeyPause);
     EXPECT_FALSE(IsPaused(game.pause));
     EXPECT_EQ(GameClock(game), start + 500);
     EXPECT_EQ(game.pacing.LastFrameTime, lastFrame + 60000) << "the pause is not measured as a slow frame";
@@ -53,19 +54,19 @@ TEST_F(PauseTest, FocusPausesOnlyABattleAndTheKeysPauseOutlivesIt) {
     Event(PlatformEvent::Type::FocusGained);
     EXPECT_FALSE(IsPaused(game.pause));
 
-    Event(PlatformEvent::Type::KeyDown, kKeyPause);
-    Event(PlatformEvent::Type::KeyUp, kKeyPause);
+    Event(PlatformEvent::Type::KeyDown, KeyPause);
+    Event(PlatformEvent::Type::KeyUp, KeyPause);
     Event(PlatformEvent::Type::FocusLost);
     Event(PlatformEvent::Type::FocusGained);
     EXPECT_TRUE(IsPaused(game.pause)) << "paused by the key, it waits for the key";
-    Event(PlatformEvent::Type::KeyDown, kKeyPause);
+    Event(PlatformEvent::Type::KeyDown, KeyPause);
     EXPECT_FALSE(IsPaused(game.pause));
 
     for (int32_t screen : {ScreenMainMenu, ScreenEditor, ScreenResults}) {
         game.ScreenState = screen;
         Event(PlatformEvent::Type::FocusLost);
-        Event(PlatformEvent::Type::KeyUp, kKeyPause);
-        Event(PlatformEvent::Type::KeyDown, kKeyPause);
+        Event(PlatformEvent::Type::KeyUp, KeyPause);
+        Event(PlatformEvent::Type::KeyDown, KeyPause);
         EXPECT_FALSE(IsPaused(game.pause)) << screen;
     }
 }
