@@ -1,4 +1,4 @@
-# make play   install what is missing, build the game (release) and start it
+# make play   install what is missing, build the game alone (release, in build-play/) and start it
 # make test   install what is missing, build and run every test (also under sanitizers)
 # make bench  build and run the benchmarks
 # make fuzz   build the fuzz targets (clang) and run each RUNS times (make fuzz RUNS=1000000)
@@ -30,8 +30,12 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
-play: build
-	./build/ironfield
+# The player's build: the game alone, in a folder of its own, so that it never takes
+# the test builds' warnings-as-errors or waits for the tests and benchmarks.
+play: deps
+	cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DIRONFIELD_TESTS=OFF -DIRONFIELD_BENCH=OFF -DIRONFIELD_WERROR=OFF
+	cmake --build build-play -j $(JOBS) --target ironfield
+	./build-play/ironfield
 
 test: test-release test-sanitize fuzz
 
@@ -71,4 +75,4 @@ goldens: build
 	./build/make_goldens tests/golden build/maps
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-play build-sanitize build-fuzz

@@ -32,7 +32,7 @@ Resources PlainTextures() {
 struct LargestMap {
     LargestMap() {
         sim.map.MapWidth = sim.map.MapHeight = kMaxMapIndex;
-        NewMap(sim.map, sim.random, log);
+        NewMap(sim.map, sim.random, ClockReading{}, log);
         BuildMapSurface(view, sim.map, resources);
     }
     Log log;

@@ -34,7 +34,7 @@ MapState BigMap(int16_t n) {
     MapState map;
     Random random;
     map.MapWidth = map.MapHeight = n;
-    NewMap(map, random, Log{});
+    NewMap(map, random, ClockReading{}, Log{});
     for (size_t i = 1; i < map.MapObjects.size(); ++i) {
         MapObject& o = map.MapObjects[i];
         const MapObject record = NewMapObjectRecord(int(i % kKindCount) + 1);
@@ -76,7 +76,7 @@ void BM_ObjectAtPoint(benchmark::State& state) {
     MapState map;
     Random random;
     map.MapWidth = map.MapHeight = n;
-    NewMap(map, random, Log{});
+    NewMap(map, random, ClockReading{}, Log{});
     std::vector<float> points(4096);
     for (float& p : points) p = random.Next() * float((n + 1) * 25);
     size_t i = 0;
@@ -99,7 +99,7 @@ void BM_LoadAndBuild251(benchmark::State& state) {
     MapState map;
     MapView view;
     for (auto _ : state) {
-        if (!LoadMap(map, random, Log{}, dir, "big")) state.SkipWithError("load failed");
+        if (!LoadMap(map, random, ClockReading{}, Log{}, dir, "big")) state.SkipWithError("load failed");
         BuildMapSurface(view, map, res);
         benchmark::DoNotOptimize(view.MapSurface.pixels.data());
     }

@@ -11,7 +11,7 @@
 
 #include "platform/platform.h"
 #include "replay/recording_file.h"
-#include "replay/replay_report.h"
+#include "replay/replay_check.h"
 #include "shell/game.h"
 #include "shell/startup.h"
 #include "shell/timedemo.h"
@@ -39,16 +39,6 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0, ec);
     return exe.parent_path();
-}
-
-// A recording played without a window and without drawing: the ending line, and
-// whether the battle ended as it was played.
-int ReplayHeadless(const ironfield::Recording& recording) {
-    const ironfield::ReplayCheck check = ironfield::CheckRecording(recording);
-    std::printf("%s\n", check.line.c_str());
-    if (check.mismatch.empty()) return 0;
-    std::fprintf(stderr, "ironfield: %s\n", check.mismatch.c_str());
-    return 1;
 }
 
 }  // namespace
@@ -108,7 +98,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "ironfield: %s\n", problem.c_str());
             return 1;
         }
-        if (options.headless && !timedemo) return ReplayHeadless(*recording);
+        if (options.headless && !timedemo) return ironfield::CheckRecording(*recording, "ironfield", stdout, stderr);
     }
 
     std::string error;

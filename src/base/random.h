@@ -6,6 +6,12 @@
 
 namespace ironfield {
 
+// A reading of the wall clock, taken by whoever reseeds the generator from it: the
+// battle's rules read no clock themselves, so their callers pass the reading in.
+struct ClockReading {
+    uint64_t ticks = 0;
+};
+
 // The game's one random generator: uniform floats in [0, 1).
 // Seeded from the clock at start-up; tests seed it themselves. A run started with a
 // fixed seed stays repeatable: where the game reseeds from the clock, it reseeds
@@ -21,8 +27,8 @@ public:
         engine_.seed(seed);
     }
     bool Fixed() const { return fixed_; }
-    void ReseedFromClock(uint64_t clockValue) {
-        engine_.seed(fixed_ ? fixedSeed_ + ++reseeds_ : static_cast<uint32_t>(clockValue ^ (clockValue >> 32)));
+    void ReseedFromClock(ClockReading clock) {
+        engine_.seed(fixed_ ? fixedSeed_ + ++reseeds_ : static_cast<uint32_t>(clock.ticks ^ (clock.ticks >> 32)));
     }
     // The generator's inner state as text: equal texts draw equal numbers from now on.
     std::string EngineState() const {

@@ -1,8 +1,7 @@
 #pragma once
-// What the battle rules ask of the world outside, in the order asked. The shell
-// applies them after the step; the view paints the surface operations in order.
+// What happened in a battle, told as facts in the order they happened. The rules
+// only report; the shell turns the facts into pictures, sounds, notices and screens.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,8 @@
 
 namespace ironfield {
 
-// A change to the pre-rendered map: a cell to draw again, or a track mark (a
-// 15-pixel line ANDed into the map in dark grey).
+// A change to the pre-rendered map: a cell that changed and is drawn again, or a
+// track mark (a 15-pixel line ANDed into the map in dark grey).
 struct SurfaceOp {
     enum class Kind : uint8_t { RedrawCell, TrackLine };
     Kind kind = Kind::RedrawCell;
@@ -20,24 +19,42 @@ struct SurfaceOp {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-// A notice panel the rules open.
-struct NoticeRequest {
-    std::string title;
-    std::vector<std::string> lines;
-    int32_t nextState = 0;
-    bool hasNextState = false;
+// A shell left a gun.
+struct ShotFired {
+    int16_t participant = 0;  // whose tank fired
+    int16_t shellType = 0;    // 1 armour-piercing, 2 high-explosive
+
+    bool operator==(const ShotFired&) const = default;
+};
+
+// What kept a battle or a test drive from being set up as chosen.
+struct SetupProblem {
+    enum class Kind : uint8_t {
+        MapNotLoaded,          // the map file could not be read: there is nothing to fight on
+        RoutePointsNotLoaded,  // the map's route points could not be read: no bots join
+        NoPlayerFlag,          // the map has no green flag: no tank is placed
+        FlagsTaken,            // too few free flags for the tanks: no tank is placed
+    };
+    Kind kind = Kind::MapNotLoaded;
+    std::string map;  // the map's name, where the set-up loaded one
+
+    bool operator==(const SetupProblem&) const = default;
 };
 
 struct BattleEvents {
-    std::vector<SurfaceOp> surface;
-    std::vector<std::string> sounds;  // paths relative to the game folder
-    std::vector<int> releasedKeys;    // key flags the rules cleared
-    std::optional<NoticeRequest> notice;
-    int32_t nextScreen = -1;  // the screen the rules switch to, -1 for none
+    std::vector<SurfaceOp> surface;  // in the order the map changed
+    std::vector<ShotFired> shots;    // in the order fired
+    // Keys that acted once for their press (the toggles, the route-point keys,
+    // Escape): they act again only after being let go and pressed anew.
+    std::vector<int> keysUsed;
+    std::vector<SetupProblem> setup;  // in the order met
+    bool decided = false;     // a team was left alone or held a base: the closing countdown began
+    bool resultsDue = false;  // the closing countdown ran out: the results follow this frame
+    bool battleLeft = false;  // Escape left the battle (a test drive ends in place instead)
 
     const Log* log = nullptr;  // where failures of the rules are written; null: nowhere
 
-    // Empties the requests; the log stays.
+    // Forgets the facts; the log stays.
     void Clear() {
         const Log* keep = log;
         *this = BattleEvents{};

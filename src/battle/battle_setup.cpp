@@ -5,18 +5,15 @@
 #include "battle/battle_sim.h"
 #include "tanks/catalogue.h"
 #include "tanks/tank_create.h"
+#include "world/map_file.h"
 
 namespace ironfield {
 
 namespace {
 
-constexpr int32_t kMapSelection = 2;
 constexpr int16_t kBotsPerTeam = 5;
-const char* const kSpawnTitle = "Ошибка тестирования карты";
 
-void Refuse(BattleEvents& events, std::vector<std::string> lines, bool toMapSelection) {
-    events.notice = NoticeRequest{kSpawnTitle, std::move(lines), toMapSelection ? kMapSelection : 0, toMapSelection};
-}
+void Refuse(BattleEvents& events, SetupProblem::Kind kind) { events.setup.push_back({kind, ""}); }
 
 // Tanks, sprites and shells go; the catalogue is turned to the measured tick rate.
 void EmptyBattleLists(BattleSim& sim) {
@@ -85,6 +82,18 @@ void ClearBattle(BattleSim& sim) {
     sim.mode = BattleMode::None;
 }
 
+bool LoadBattleGround(BattleSim& sim, const Log& log, const std::filesystem::path& mapsDir, const std::string& name,
+                      ClockReading clock, BattleEvents& events) {
+    ClearBattle(sim);
+    if (!LoadMap(sim.map, sim.random, clock, log, mapsDir, name)) {
+        events.setup.push_back({SetupProblem::Kind::MapNotLoaded, name});
+        return false;
+    }
+    if (!LoadWaypoints(sim.bots, log, mapsDir, name))
+        events.setup.push_back({SetupProblem::Kind::RoutePointsNotLoaded, name});
+    return true;
+}
+
 void CentreCameraOn(BattleSim& sim, float x, float y) {
     MapState& map = sim.map;
     map.CameraX = x - 720;
@@ -117,14 +126,13 @@ bool StartBattle(BattleSim& sim, const BattleChoice& choice, BattleEvents& event
 
     const int32_t s = FindFreeSpawn(sim.map, sim.random, 1, true);
     if (s == 0) {
-        Refuse(events, {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна в редакторе."},
-               true);
+        Refuse(events, SetupProblem::Kind::NoPlayerFlag);
         return false;
     }
     // Ten tanks need five flags a side; a battle does not start with tanks missing.
     const bool bots = HasRoutePoints(sim);
     if (s == -1 || (bots && (SpawnPointsOf(sim, 1) < kBotsPerTeam || SpawnPointsOf(sim, 2) < kBotsPerTeam))) {
-        Refuse(events, {"Все точки спауна были заняты.", "Добавьие точки спауна в редакторе."}, true);
+        Refuse(events, SetupProblem::Kind::FlagsTaken);
         return false;
     }
 
@@ -156,15 +164,12 @@ bool StartTestBattle(BattleSim& sim, int32_t tickRate, BattleEvents& events) {
     ResetSpawnPoints(sim.map);
     const int32_t s = FindFreeSpawn(sim.map, sim.random, 1, true);
     if (s == 0) {
-        Refuse(events, {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна."}, false);
+        Refuse(events, SetupProblem::Kind::NoPlayerFlag);
         return false;
     }
     const bool bot = HasRoutePoints(sim);
     if (s == -1 || (bot && SpawnPointsOf(sim, 2) < 1)) {
-        Refuse(events,
-               {"Все точки спауна были заняты.", "Установите еще точки спауна или откройте карту заново.",
-                "Не забудьте сохранить карту!"},
-               false);
+        Refuse(events, SetupProblem::Kind::FlagsTaken);
         return false;
     }
     sim.battle = BattleState{};

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int32_t kStartCountdownMs = 10000;
 constexpr int32_t kEndCountdownMs = 15000;
-constexpr int32_t kResultsScreen = 10;
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void BattleTick(BattleSim& sim, BattleEvents& events) {
     flow.WorldTicks += 1;
     // The rest of the tick still runs; the screen changes after this frame.
     if (flow.EndCountdownActive && ClockSince(sim.input.Clock, flow.EndCountdownStart) >= kEndCountdownMs)
-        events.nextScreen = kResultsScreen;
+        events.resultsDue = true;
     const Tank* player = PlayerTankOf(sim);
     if (!(sim.options.AutoScrollOnMove && player && !player->Destroyed)) EdgeScroll(sim);
     PlayerControls(sim, events);
@@ -51,6 +50,7 @@ void BattleTick(BattleSim& sim, BattleEvents& events) {
     if (!flow.EndCountdownActive) {
         CheckLastTeam(sim);
         CountBases(sim);
+        events.decided = flow.EndCountdownActive;
     }
 }
 

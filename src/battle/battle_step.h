@@ -1,7 +1,7 @@
 #pragma once
 // One frame of a battle's rules. The shell gathers the frame's input, calls the
-// step, then applies the events (cells to redraw, track marks, sounds, released
-// keys, a notice, a change of screen) and draws the state.
+// step, then acts on what happened (cells changed, track marks, shots fired, keys
+// used, the battle decided, left or over) and draws the state.
 #include "battle/battle_events.h"
 #include "battle/frame_input.h"
 

@@ -7,7 +7,6 @@
 #include "battle/battle_sim.h"
 #include "battle/battle_step.h"
 #include "world/geometry.h"
-#include "world/map_file.h"
 
 namespace ironfield {
 
@@ -27,18 +26,19 @@ struct Anchor {
 bool StartTrial(BattleSim& sim, const Log& log, const std::filesystem::path& mapsDir, const std::string& name,
                 uint32_t seed) {
     sim.random.FixSeed(seed);
-    ClearBattle(sim);
-    if (!LoadMap(sim.map, sim.random, log, mapsDir, name)) return false;
-    if (!LoadWaypoints(sim.bots, log, mapsDir, name)) return false;
+    BattleEvents events;
+    events.log = &log;
+    // The fixed seed stands in for the clock.
+    if (!LoadBattleGround(sim, log, mapsDir, name, ClockReading{}, events) || !events.setup.empty()) return false;
     sim.map.ViewCellsX = 58;
     sim.map.ViewCellsY = 36;
     BattleChoice choice;
     choice.playerName = "Player";
     choice.tickRate = kTrialTickRate;
-    BattleEvents events;
-    events.log = &log;
     if (!StartBattle(sim, choice, events)) {
-        if (events.notice) WriteLog(log, events.notice->title + ": " + events.notice->lines.front(), LogException);
+        const bool noFlag = events.setup.back().kind == SetupProblem::Kind::NoPlayerFlag;
+        const char* why = noFlag ? "нет зеленого флажка" : "не хватает флажков";
+        WriteLog(log, "Пробный бой на карте [" + name + "] не начат: " + why, LogException);
         return false;
     }
     ResetBattleFlow(sim, 0);
@@ -49,7 +49,6 @@ TrialFigures RunTrial(BattleSim& sim, int32_t tickLimit) {
     TrialFigures figures;
     FrameInput in;
     in.TickRate = kTrialTickRate;
-    in.Options.Use_Sound = true;  // each shot asks for its sound: that is how shots are counted
     BattleEvents events;
     std::vector<Anchor> anchors(sim.tanks.Tanks.size());
     for (size_t i = 1; i < anchors.size(); ++i) anchors[i] = {sim.tanks.Tanks[i].X, sim.tanks.Tanks[i].Y, 0};
@@ -61,7 +60,7 @@ TrialFigures RunTrial(BattleSim& sim, int32_t tickLimit) {
         StepBattleFrame(sim, in, events);
         if (counting) continue;
         ++figures.ticks;
-        figures.shellsFired += int32_t(events.sounds.size());
+        figures.shellsFired += int32_t(events.shots.size());
         for (size_t i = 1; i < anchors.size(); ++i) {
             const Tank& t = sim.tanks.Tanks[i];
             if (t.IsBot == 0 || t.Destroyed) continue;
@@ -69,7 +68,7 @@ TrialFigures RunTrial(BattleSim& sim, int32_t tickLimit) {
             if (PointDistance(a.x, a.y, t.X, t.Y) > kStayRadius) a = {t.X, t.Y, figures.ticks};
             if (figures.ticks - a.since > figures.longestStayTicks) figures.longestStayTicks = figures.ticks - a.since;
         }
-        if (sim.flow.EndCountdownActive) {
+        if (events.decided) {
             figures.decided = true;
             figures.decisionTicks = figures.ticks;
             break;

@@ -6,7 +6,8 @@
 
 namespace ironfield {
 
-// The options that change what the rules do.
+// The options that change what the rules do, and whether the battle is heard (the
+// rules tell of every shot; the shell plays its report only with this on).
 struct RuleOptions {
     bool Use_Sound = true;
     bool AutoScrollOnMove = false;

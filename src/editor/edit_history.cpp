@@ -62,7 +62,7 @@ MapSnapshot TakeSnapshot(const MapState& map, const BotState& bots) {
     return s;
 }
 
-void RestoreSnapshot(const MapSnapshot& s, MapState& map, BotState& bots, Random& random) {
+void RestoreSnapshot(const MapSnapshot& s, MapState& map, BotState& bots, Random& random, ClockReading clock) {
     map.MapWidth = s.MapWidth;
     map.MapHeight = s.MapHeight;
     const size_t width = WidthOf(s.MapWidth);
@@ -76,7 +76,7 @@ void RestoreSnapshot(const MapSnapshot& s, MapState& map, BotState& bots, Random
     map.Bases = s.Bases;
     map.SelectedObject = 0;
     bots.BotWaypoints = s.BotWaypoints;
-    BuildMapObjectOrder(map, random);
+    BuildMapObjectOrder(map, random, clock);
 }
 
 }  // namespace ironfield

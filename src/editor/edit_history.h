@@ -57,7 +57,8 @@ void EndStroke(EditHistory& history);
 void RecordMapChange(EditHistory& history, MapSnapshot before);
 
 MapSnapshot TakeSnapshot(const MapState& map, const BotState& bots);
-// Rebuilds the map from the snapshot (a fresh object order) and its route points.
-void RestoreSnapshot(const MapSnapshot& snapshot, MapState& map, BotState& bots, Random& random);
+// Rebuilds the map from the snapshot (a fresh object order, the generator reseeded
+// from `clock`) and its route points.
+void RestoreSnapshot(const MapSnapshot& snapshot, MapState& map, BotState& bots, Random& random, ClockReading clock);
 
 }  // namespace ironfield

@@ -1,5 +1,6 @@
 #include "editor/editor_actions.h"
 
+#include "base/wall_clock.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_sim.h"
 #include "editor/map_backup.h"
@@ -51,7 +52,7 @@ std::optional<Notice> ClearMap(EditorState& editor, EditorWorld& world, EditorFi
     MapSnapshot before = TakeSnapshot(sim.map, sim.bots);
     sim.map.MapWidth = sim.map.MapHeight = choice.size;
     ClearBattle(sim);
-    NewMap(sim.map, sim.random, world.log);
+    NewMap(sim.map, sim.random, ReadWallClock(), world.log);
     ShowNewMap(world);
     RecordMapChange(editor.history, std::move(before));
     return choice.notice;
@@ -61,7 +62,7 @@ std::optional<Notice> ClearMap(EditorState& editor, EditorWorld& world, EditorFi
 std::optional<Notice> LoadEditedMap(EditorState& editor, EditorWorld& world, const std::string& name) {
     BattleSim& sim = world.sim;
     MapSnapshot before = TakeSnapshot(sim.map, sim.bots);
-    if (!LoadMap(sim.map, sim.random, world.log, world.mapsDir, name))
+    if (!LoadMap(sim.map, sim.random, ReadWallClock(), world.log, world.mapsDir, name))
         return Failed("Ошибка загрузки карты", "Карта [" + name + "] не загружена.");
     ClearBattle(sim);
     ShowNewMap(world);
@@ -69,11 +70,18 @@ std::optional<Notice> LoadEditedMap(EditorState& editor, EditorWorld& world, con
     return Done("Загрузка карты", "Карта [" + name + "] загружена.");
 }
 
+// A test drive that cannot start says which flags the map lacks.
 std::optional<Notice> StartTestDrive(EditorWorld& world) {
     BattleEvents events;
     events.log = &world.log;
-    if (StartTestBattle(world.sim, world.tickRate, events) || !events.notice) return std::nullopt;
-    return Notice{events.notice->title, events.notice->lines, true};
+    if (StartTestBattle(world.sim, world.tickRate, events) || events.setup.empty()) return std::nullopt;
+    const char* title = "Ошибка тестирования карты";
+    if (events.setup.back().kind == SetupProblem::Kind::NoPlayerFlag)
+        return Notice{title, {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна."}, true};
+    return Notice{title,
+                  {"Все точки спауна были заняты.", "Установите еще точки спауна или откройте карту заново.",
+                   "Не забудьте сохранить карту!"},
+                  true};
 }
 
 }  // namespace

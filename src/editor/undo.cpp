@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/wall_clock.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_sim.h"
 
@@ -27,7 +28,7 @@ void SwapMap(EditorWorld& world, EditStep& step) {
     BattleSim& sim = world.sim;
     MapSnapshot current = TakeSnapshot(sim.map, sim.bots);
     ClearBattle(sim);
-    RestoreSnapshot(step.other.front(), sim.map, sim.bots, sim.random);
+    RestoreSnapshot(step.other.front(), sim.map, sim.bots, sim.random, ReadWallClock());
     step.other.front() = std::move(current);
     ShowNewMap(world);
 }

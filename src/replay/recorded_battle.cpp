@@ -40,7 +40,10 @@ bool StartSeededBattle(BattleSim& sim, const BattleChoice& choice, uint32_t seed
 
 bool SetUpRecordedBattle(BattleSim& sim, const BattleSetup& setup, const Log& log, BattleEvents& events) {
     ClearBattle(sim);
-    MapFromGrid(sim.map, sim.random, log, setup.mapIndex, setup.grid);
+    // The generator is seeded afresh before the tanks are placed, and the shuffled
+    // object order decides nothing on a map made whole from its grid, so the recorded
+    // seed stands in for the clock the live battle's map was loaded at.
+    MapFromGrid(sim.map, sim.random, ClockReading{setup.seed}, log, setup.mapIndex, setup.grid);
     sim.bots.BotWaypoints = setup.waypoints;
     sim.options = setup.options;
     ResetBattleFlow(sim, setup.startClock);

@@ -41,20 +41,54 @@ void BuildBattlePictures(Game& game) {
     BuildMinimapPicture(game.sim.map, game.view.Minimap);
 }
 
+namespace {
+
+const char* const kSeeLog = "Смотрите содержимое файла log.txt в папке игры.";
+const char* const kSpawnTitle = "Ошибка тестирования карты";
+
+// The notice of a set-up problem. A map that cannot be fought on returns to the map
+// selection once it is dismissed; route points that could not be loaded leave the
+// player in the battle.
+Notice NoticeOf(const SetupProblem& problem) {
+    using Kind = SetupProblem::Kind;
+    switch (problem.kind) {
+        case Kind::MapNotLoaded:
+            return {"Ошибка загрузки карты", {"Карта [" + problem.map + "] не загружена.", kSeeLog}, true,
+                    ScreenMapSelection};
+        case Kind::RoutePointsNotLoaded:
+            return {"Ошибка загрузки точек ботов", {"Точки ботов карты [" + problem.map + "] не загружены.", kSeeLog},
+                    true};
+        case Kind::NoPlayerFlag:
+            return {kSpawnTitle,
+                    {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна в редакторе."},
+                    true,
+                    ScreenMapSelection};
+        case Kind::FlagsTaken:
+            return {kSpawnTitle, {"Все точки спауна были заняты.", "Добавьие точки спауна в редакторе."}, true,
+                    ScreenMapSelection};
+    }
+    return {};
+}
+
+}  // namespace
+
 void ApplyBattleOutput(Game& game, const BattleEvents& events) {
     ApplySurfaceOps(game.view, game.sim.map, game.resources, events);
-    for (const std::string& sound : events.sounds) game.platform.PlaySound(game.PathOf(sound));
+    // One report a shot, in the order fired, with the options the rules ran with.
+    if (!game.sim.options.Use_Sound) return;
+    for (size_t shot = 0; shot < events.shots.size(); ++shot) game.platform.PlaySound(game.PathOf(game.sounds.Fire));
+}
+
+void FollowBattleEnd(Game& game, const BattleEvents& events) {
+    if (events.resultsDue) game.ScreenState = ScreenResults;
+    if (events.battleLeft) game.ScreenState = ScreenMainMenu;
 }
 
 void ApplyBattleEvents(Game& game, const BattleEvents& events) {
     ApplyBattleOutput(game, events);
-    for (int key : events.releasedKeys) game.input.KeyStates[size_t(key) % 256] = false;
-    if (events.notice) {
-        const NoticeRequest& n = *events.notice;
-        const std::optional<int32_t> next = n.hasNextState ? std::optional(n.nextState) : std::nullopt;
-        OpenNotice(game.notice, Notice{n.title, n.lines, true, next});
-    }
-    if (events.nextScreen >= 0) game.ScreenState = events.nextScreen;
+    for (int key : events.keysUsed) game.input.KeyStates[size_t(key) % 256] = false;
+    for (const SetupProblem& problem : events.setup) OpenNotice(game.notice, NoticeOf(problem));
+    FollowBattleEnd(game, events);
 }
 
 }  // namespace ironfield

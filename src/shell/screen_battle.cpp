@@ -1,7 +1,6 @@
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "base/wall_clock.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_step.h"
 #include "shell/battle_frame.h"
@@ -20,36 +19,16 @@
 #include "view/map_view.h"
 #include "view/stats_table.h"
 #include "view/tank_drawing.h"
-#include "world/map_file.h"
-#include "world/map_storage.h"
 
 namespace ironfield {
 
 namespace {
 
-const char* const kSeeLog = "Смотрите содержимое файла log.txt в папке игры.";
-
-// A map without a route-point file simply has no bots; only a file that is there
-// and cannot be read is a failure.
-bool RoutePointFileExists(const std::filesystem::path& mapsDir, const std::string& name) {
-    std::error_code ec;
-    return std::filesystem::exists(FileOfName(mapsDir, name, "wpb"), ec);
-}
-
-// The selected map and its route points; false when the map could not be loaded.
-bool LoadBattleMap(Game& game, const std::string& name) {
-    const std::filesystem::path maps = game.dir / "maps";
-    ClearBattle(game.sim);
-    if (!LoadMap(game.sim.map, game.sim.random, game.log, maps, name)) {
-        OpenNotice(game.notice, Notice{"Ошибка загрузки карты", {"Карта [" + name + "] не загружена.", kSeeLog}, true,
-                                       ScreenMapSelection});
-        return false;
-    }
+// The selected map and its route points, and the map's pictures; false when the map
+// could not be loaded.
+bool LoadBattleMap(Game& game, const std::string& name, BattleEvents& events) {
+    if (!LoadBattleGround(game.sim, game.log, game.dir / "maps", name, ReadWallClock(), events)) return false;
     BuildBattlePictures(game);
-    if (RoutePointFileExists(maps, name) && !LoadWaypoints(game.sim.bots, game.log, maps, name))
-        OpenNotice(game.notice,
-                   Notice{"Ошибка загрузки точек ботов", {"Точки ботов карты [" + name + "] не загружены.", kSeeLog},
-                          true});
     return true;
 }
 
@@ -104,15 +83,14 @@ void BuildBattleScreen(Game& game) {
                                        ScreenMapSelection});
         return;
     }
-    // After a failed load the battle has no tanks: nothing to fight on a map that is not there.
-    if (!LoadBattleMap(game, name)) return;
     BattleChoice choice;
     choice.playerName = game.options.PlayerName;
     choice.tankType = game.catalogue.SelectedTankType;
     choice.tickRate = game.pacing.TickRate;
     BattleEvents events;
     events.log = &game.log;
-    StartRecordedBattle(game, choice, events);
+    // After a failed load the battle has no tanks: nothing to fight on a map that is not there.
+    if (LoadBattleMap(game, name, events)) StartRecordedBattle(game, choice, events);
     ApplyBattleEvents(game, events);
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "base/wall_clock.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_sim.h"
 #include "battle/battle_step.h"
@@ -118,7 +119,7 @@ void BuildEditorScreen(Game& game) {
     map.ViewCellsY = 30;
     // A fresh map also ends the battle that used the old one.
     ClearBattle(game.sim);
-    NewMap(map, game.sim.random, game.log);
+    NewMap(map, game.sim.random, ReadWallClock(), game.log);
     BuildMapSurface(game.view, map, game.resources);
     game.editor.history = EditHistory{};
     game.editor.HelpOpen = false;

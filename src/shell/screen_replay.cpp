@@ -38,7 +38,7 @@ void ReplayUpdate(Game& game) {
         StepBattleFrame(game.sim, frames[p.next++], events);
         ApplyBattleOutput(game, events);
         // The recorded battle's own ending: the results, or the main menu it was left for.
-        if (events.nextScreen >= 0) game.ScreenState = events.nextScreen;
+        FollowBattleEnd(game, events);
     }
     // A recording cut short by the closed window ends with its last frame.
     if (p.next == frames.size() && game.ScreenState == ScreenBattle) game.ScreenState = ScreenMainMenu;

@@ -1,6 +1,8 @@
 #include "tanks/catalogue.h"
 
-#include <initializer_list>
+#include <iterator>
+#include <variant>
+#include <vector>
 
 #include "base/numeric.h"
 
@@ -63,9 +65,9 @@ std::vector<ShapePoint> RoundTurret(float front, float shoulder, float rear, flo
     return s;
 }
 
-std::vector<ShapePoint> GunOnly() {
+std::vector<ShapePoint> GunOnly(float breech) {
     std::vector<ShapePoint> s;
-    AddGun(s, 50, 15);
+    AddGun(s, 50, breech);
     return s;
 }
 
@@ -84,218 +86,187 @@ std::vector<ShapePoint> Pz1cTurret() {
     return s;
 }
 
-std::vector<DetailPoint> Details(std::initializer_list<DetailPoint> points) { return points; }
+// The catalogue as tables, one row per tank in catalogue order (kv-1, t-54, pz1c,
+// isu-152, tiger-2), so that the five tanks' figures stand side by side. A table of
+// plain figures names the record's fields it fills in its columns.
+
+// A field that a column fills: whole numbers are rounded half to even (the kv-1's
+// mass of 43.5 is 44), fractions stored as they stand.
+using Column = std::variant<int16_t Tank::*, float Tank::*>;
+
+void Store(int16_t& field, float figure) { field = static_cast<int16_t>(RoundHalfEven(double(figure))); }
+void Store(float& field, float figure) { field = figure; }
+
+template <size_t N>
+void Fill(Tank& t, const Column (&columns)[N], const float (&row)[N]) {
+    for (size_t i = 0; i < N; ++i) std::visit([&](auto field) { Store(t.*field, row[i]); }, columns[i]);
+}
+
+// A figure per tick: as it stands, or a figure per `seconds` seconds turned into one
+// per tick with the measured rate, value / (seconds x rate), the product taken in
+// whole numbers first.
+struct Rate {
+    float value = 0;
+    int32_t seconds = 0;  // 0: the value is per tick already
+};
+
+template <size_t N>
+void FillPerTick(Tank& t, float Tank::* const (&columns)[N], const Rate (&row)[N], int32_t rate) {
+    for (size_t i = 0; i < N; ++i) {
+        const Rate& figure = row[i];
+        t.*columns[i] = figure.seconds == 0 ? figure.value : figure.value / static_cast<float>(figure.seconds * rate);
+    }
+}
+
+struct Names {
+    const char* fullName;
+    const char* shortName;
+    bool markerShown;  // the minimap marks the tank with its marker
+};
+constexpr Names kNames[] = {
+    {"КВ-1", "КВ-1", false},
+    {"Т-54", "Т-54", true},
+    {"Pz.KpfW.I Ausf.C", "Pz.1 C.", false},
+    {"ИСУ-152", "ИСУ-152", false},
+    {"Panzerkampfwagen VI «Tiger II» Ausf B", "Tiger II", false},
+};
+
+// The turret pivot is seen from the centre, the muzzle from the pivot.
+constexpr Column kLookColumns[] = {&Tank::TypeFactor, &Tank::Size,          &Tank::MarkerSize,    &Tank::PivotAngle,
+                                   &Tank::PivotDistance, &Tank::MuzzleAngle, &Tank::MuzzleDistance};
+constexpr float kLooks[][std::size(kLookColumns)] = {
+    // type factor size marker pivot angle  distance muzzle angle distance
+    {1.3f,         40,  15,    0,           6,       0,           0},
+    {3.5f,         37,  15,    0,           3,       0,           0},
+    {1.2f,         30,  10,    4.0f,        4,       0.138006f,   32},
+    {2.8f,         43,  15,    -0.523598f,  15,      0,           0},
+    {3.6f,         45,  15,    0,           8,       0,           0},
+};
+
+// Hull radii: nose, corners, tail; a casemate hull has two extra segments. Turret
+// radii (round turrets): front, shoulder, rear; the gun's breech.
+enum class Turret : uint8_t { Round, GunOnly, Pz1c };
+struct Outline {
+    float nose, corners, tail;
+    bool casemate;
+    Turret turret;
+    float front, shoulder, rear, breech;
+};
+constexpr Outline kOutlines[] = {
+    // nose corners tail casemate turret           front shoulder rear breech
+    {38,    40,     36,  false,   Turret::Round,   16,   12,      25,  15},
+    {38,    40,     36,  false,   Turret::GunOnly, 0,    0,       0,   15},
+    {28,    30,     26,  false,   Turret::Pz1c,    0,    0,       0,   0},
+    {38,    40,     36,  true,    Turret::GunOnly, 0,    0,       0,   15},
+    {38,    40,     36,  false,   Turret::Round,   20,   15,      31,  18},
+};
+
+// The turret's details, circles placed from the pivot: angle, distance, width.
+const std::vector<DetailPoint> kDetails[] = {
+    {{0, 3, 5, true}},
+    {{1.963494f, 7, 4, true}, {4.319686f, 7, 4, true}},
+    {{2.094393f, 2, 3, true}},
+    {{5.497783f, 5, 5, true}, {1.570795f, 16, 4, true}, {3.14159f, 36, 4, true}, {2.748891f, 39, 4, true}},
+    {{1.570795f, 5, 6, true}},
+};
+
+// Reloading takes a number of ticks, or of seconds turned into ticks with the rate.
+struct Reload {
+    int16_t ticks = 0;
+    int16_t seconds = 0;  // 0: `ticks` holds
+};
+constexpr Reload kReloads[] = {{0, 4}, {0, 4}, {6}, {166}, {96}};
+
+constexpr Column kGunColumns[] = {&Tank::Damage, &Tank::DamageSpread, &Tank::ShellType, &Tank::Ammo};
+constexpr float kGuns[][std::size(kGunColumns)] = {
+    // damage spread shell type ammo
+    {63,      4,     1,         111},
+    {167,     36,    1,         43},
+    {45,      6,     1,         160},
+    {445,     128,   2,         21},
+    {445,     128,   1,         84},
+};
+
+constexpr Column kBodyColumns[] = {&Tank::ArmorFront, &Tank::ArmorSide, &Tank::ArmorRear, &Tank::ArmorExtra,
+                                   &Tank::HitPoints,  &Tank::Mass,      &Tank::ViewRange, &Tank::PointValue};
+constexpr float kBodies[][std::size(kBodyColumns)] = {
+    // armour: front side rear extra  hit points mass   view range points
+    {75,             75,  60,  75,    350,       43.5f, 310,       400},
+    {160,            94,  55,  152,   750,       36,    390,       1150},
+    {20,             10,  5,   12,    210,       8,     320,       350},
+    {75,             75,  60,  75,    920,       46,    370,       1500},
+    {130,            82,  82,  75,    920,       68,    380,       1700},
+};
+
+// Speeds in pixels, turns in radians; kv-1 and t-54 give some per second.
+constexpr float Tank::* kMotionColumns[] = {&Tank::ShellSpeed,    &Tank::MaxSpeedForward, &Tank::MaxSpeedBackward,
+                                            &Tank::AccelForward,  &Tank::AccelBackward,   &Tank::BrakeDecel,
+                                            &Tank::HullTurnRate,  &Tank::TurretTurnRate};
+constexpr Rate kMotions[][std::size(kMotionColumns)] = {
+    // shell     top speed: forward back     acceleration: forward back  brake    hull turn     turret turn
+    {{612, 1},   {2.4f},              {1.3f},  {0.05f},            {0.05f},  {6, 1},  {kPi, 10},    {kPi, 10}},
+    {{25},       {50, 1},             {27, 1}, {3.5f, 1},          {2.5f, 1}, {8, 1}, {kPi, 5},     {kPi, 4}},
+    {{25},       {5},                 {2.2f},  {0.18f},            {0.12f},  {0.55f}, {0.0523598f}, {0.0523598f}},
+    {{17},       {1.8f},              {1.3f},  {0.08f},            {0.03f},  {0.3f},  {0.0139008f}, {0}},
+    {{23},       {0.9f},              {0.8f},  {0.08f},            {0.03f},  {0.1f},  {0.0139008f}, {0.0130900f}},
+};
+
+// The spread of shots: as it starts, what turning the hull and the turret adds, how
+// fast it settles, and its limits.
+constexpr Column kAimColumns[] = {&Tank::Dispersion,     &Tank::DispersionHullTurn, &Tank::DispersionTurretTurn,
+                                  &Tank::AimConvergence, &Tank::DispersionMax,      &Tank::DispersionMin};
+constexpr float kAims[][std::size(kAimColumns)] = {
+    // start  hull turn turret turn convergence max    min
+    {0.04f,   0.004f,   0.003f,     0.0009f,    0.12f, 0.04f},
+    {0.03f,   0.002f,   0.003f,     0.0005f,    0.08f, 0.03f},
+    {0.05f,   0.005f,   0.005f,     0.005f,     0.18f, 0.05f},
+    {0.17f,   0.07f,    0,          0.0004f,    0.17f, 0.07f},
+    {0.17f,   0.07f,    0.04f,      0.0003f,    0.17f, 0.03f},
+};
+
+template <typename Table>
+constexpr bool OneRowPerTank(const Table& table) {
+    return std::size(table) == size_t(kTankTypeCount);
+}
+static_assert(OneRowPerTank(kNames) && OneRowPerTank(kLooks) && OneRowPerTank(kOutlines) && OneRowPerTank(kDetails) &&
+              OneRowPerTank(kReloads) && OneRowPerTank(kGuns) && OneRowPerTank(kBodies) && OneRowPerTank(kMotions) &&
+              OneRowPerTank(kAims));
+
+std::vector<ShapePoint> TurretOf(const Outline& o) {
+    switch (o.turret) {
+        case Turret::Round: return RoundTurret(o.front, o.shoulder, o.rear, o.breech);
+        case Turret::GunOnly: return GunOnly(o.breech);
+        case Turret::Pz1c: return Pz1cTurret();
+    }
+    return {};
+}
+
+std::vector<ShapePoint> HullOf(const Outline& o) {
+    std::vector<ShapePoint> hull = HullShape(o.nose, o.corners, o.tail);
+    if (o.casemate) {
+        AddSegment(hull, {1.57080f, 18}, {4.71239f, 18}, kWhite);
+        AddSegment(hull, {0.523598f, 34}, {-0.523598f, 34}, kWhite);
+    }
+    return hull;
+}
 
 // Every entry starts from a blank record, so a refill never keeps anything of the last one.
-Tank BlankType(std::string_view fullName, std::string_view shortName) {
+Tank TypeOfRow(size_t row, int32_t rate) {
     Tank t;
-    t.FullName = fullName;
-    t.ShortName = shortName;
-    t.MarkerSize = 15;
+    t.FullName = kNames[row].fullName;
+    t.ShortName = kNames[row].shortName;
+    t.MarkerShown = kNames[row].markerShown;
     t.MarkerColor = static_cast<int32_t>(Rgb(0, 255, 255));
-    return t;
-}
-
-Tank Kv1(int32_t r) {
-    Tank t = BlankType("КВ-1", "КВ-1");
-    t.TypeFactor = 1.3f;
-    t.HullShape = HullShape(38, 40, 36);
-    t.TurretShape = RoundTurret(16, 12, 25, 15);
-    t.DetailPoints = Details({{0, 3, 5, true}});
-    t.Size = 40;
-    t.PivotDistance = 6;
-    t.ReloadTicks = static_cast<int16_t>(4 * r);
-    t.ShellSpeed = 612 / static_cast<float>(r);
-    t.Damage = 63;
-    t.DamageSpread = 4;
-    t.ArmorFront = 75;
-    t.ArmorSide = 75;
-    t.ArmorRear = 60;
-    t.ArmorExtra = 75;
-    t.TurretTurnRate = kPi / static_cast<float>(10 * r);
-    t.MaxSpeedForward = 2.4f;
-    t.MaxSpeedBackward = 1.3f;
-    t.AccelForward = 0.05f;
-    t.AccelBackward = 0.05f;
-    t.BrakeDecel = 6 / static_cast<float>(r);
-    t.HullTurnRate = kPi / static_cast<float>(10 * r);
-    t.Mass = static_cast<int16_t>(RoundHalfEven(43.5));
-    t.ViewRange = 310;
-    t.PointValue = 400;
-    t.HitPoints = 350;
-    t.Dispersion = 0.04f;
-    t.DispersionHullTurn = 0.004f;
-    t.DispersionTurretTurn = 0.003f;
-    t.AimConvergence = 0.0009f;
-    t.DispersionMax = 0.12f;
-    t.DispersionMin = 0.04f;
-    t.Ammo = 111;
-    t.ShellType = 1;
-    return t;
-}
-
-Tank T54(int32_t r) {
-    const float rate = static_cast<float>(r);
-    Tank t = BlankType("Т-54", "Т-54");
-    t.TypeFactor = 3.5f;
-    t.HullShape = HullShape(38, 40, 36);
-    t.TurretShape = GunOnly();
-    t.DetailPoints = Details({{1.963494f, 7, 4, true}, {4.319686f, 7, 4, true}});
-    t.Size = 37;
-    t.PivotDistance = 3;
-    t.ReloadTicks = static_cast<int16_t>(4 * r);
-    t.ShellSpeed = 25;
-    t.Damage = 167;
-    t.DamageSpread = 36;
-    t.ArmorFront = 160;
-    t.ArmorSide = 94;
-    t.ArmorRear = 55;
-    t.ArmorExtra = 152;
-    t.TurretTurnRate = kPi / static_cast<float>(4 * r);
-    t.MaxSpeedForward = 50 / rate;
-    t.MaxSpeedBackward = 27 / rate;
-    t.AccelForward = 3.5f / rate;
-    t.AccelBackward = 2.5f / rate;
-    t.BrakeDecel = 8 / rate;
-    t.HullTurnRate = kPi / static_cast<float>(5 * r);
-    t.Mass = 36;
-    t.ViewRange = 390;
-    t.PointValue = 1150;
-    t.HitPoints = 750;
-    t.Dispersion = 0.03f;
-    t.DispersionHullTurn = 0.002f;
-    t.DispersionTurretTurn = 0.003f;
-    t.AimConvergence = 0.0005f;
-    t.DispersionMax = 0.08f;
-    t.DispersionMin = 0.03f;
-    t.Ammo = 43;
-    t.ShellType = 1;
-    t.MarkerShown = true;
-    return t;
-}
-
-Tank Pz1c() {
-    Tank t = BlankType("Pz.KpfW.I Ausf.C", "Pz.1 C.");
-    t.TypeFactor = 1.2f;
-    t.HullShape = HullShape(28, 30, 26);
-    t.TurretShape = Pz1cTurret();
-    t.MuzzleAngle = 0.138006f;
-    t.MuzzleDistance = 32;
-    t.DetailPoints = Details({{2.094393f, 2, 3, true}});
-    t.Size = 30;
-    t.PivotAngle = 4.0f;
-    t.PivotDistance = 4;
-    t.ReloadTicks = 6;
-    t.ShellSpeed = 25;
-    t.Damage = 45;
-    t.DamageSpread = 6;
-    t.ArmorFront = 20;
-    t.ArmorSide = 10;
-    t.ArmorRear = 5;
-    t.ArmorExtra = 12;
-    t.TurretTurnRate = 0.0523598f;
-    t.MaxSpeedForward = 5;
-    t.MaxSpeedBackward = 2.2f;
-    t.AccelForward = 0.18f;
-    t.AccelBackward = 0.12f;
-    t.BrakeDecel = 0.55f;
-    t.HullTurnRate = 0.0523598f;
-    t.Mass = 8;
-    t.ViewRange = 320;
-    t.PointValue = 350;
-    t.HitPoints = 210;
-    t.Dispersion = 0.05f;
-    t.DispersionHullTurn = 0.005f;
-    t.DispersionTurretTurn = 0.005f;
-    t.AimConvergence = 0.005f;
-    t.DispersionMax = 0.18f;
-    t.DispersionMin = 0.05f;
-    t.Ammo = 160;
-    t.ShellType = 1;
-    t.MarkerSize = 10;
-    return t;
-}
-
-// A casemate gun: the turret does not turn, and the hull has two extra segments.
-Tank Isu152() {
-    Tank t = BlankType("ИСУ-152", "ИСУ-152");
-    t.TypeFactor = 2.8f;
-    t.HullShape = HullShape(38, 40, 36);
-    AddSegment(t.HullShape, {1.57080f, 18}, {4.71239f, 18}, kWhite);
-    AddSegment(t.HullShape, {0.523598f, 34}, {-0.523598f, 34}, kWhite);
-    t.TurretShape = GunOnly();
-    t.DetailPoints = Details({{5.497783f, 5, 5, true},
-                              {1.570795f, 16, 4, true},
-                              {3.14159f, 36, 4, true},
-                              {2.748891f, 39, 4, true}});
-    t.Size = 43;
-    t.PivotAngle = -0.523598f;
-    t.PivotDistance = 15;
-    t.ReloadTicks = 166;
-    t.ShellSpeed = 17;
-    t.Damage = 445;
-    t.DamageSpread = 128;
-    t.ArmorFront = 75;
-    t.ArmorSide = 75;
-    t.ArmorRear = 60;
-    t.ArmorExtra = 75;
-    t.TurretTurnRate = 0;
-    t.MaxSpeedForward = 1.8f;
-    t.MaxSpeedBackward = 1.3f;
-    t.AccelForward = 0.08f;
-    t.AccelBackward = 0.03f;
-    t.BrakeDecel = 0.3f;
-    t.HullTurnRate = 0.0139008f;
-    t.Mass = 46;
-    t.ViewRange = 370;
-    t.PointValue = 1500;
-    t.HitPoints = 920;
-    t.Dispersion = 0.17f;
-    t.DispersionHullTurn = 0.07f;
-    t.DispersionTurretTurn = 0;
-    t.AimConvergence = 0.0004f;
-    t.DispersionMax = 0.17f;
-    t.DispersionMin = 0.07f;
-    t.Ammo = 21;
-    t.ShellType = 2;
-    return t;
-}
-
-Tank Tiger2() {
-    Tank t = BlankType("Panzerkampfwagen VI «Tiger II» Ausf B", "Tiger II");
-    t.TypeFactor = 3.6f;
-    t.HullShape = HullShape(38, 40, 36);
-    t.TurretShape = RoundTurret(20, 15, 31, 18);
-    t.DetailPoints = Details({{1.570795f, 5, 6, true}});
-    t.Size = 45;
-    t.PivotDistance = 8;
-    t.ReloadTicks = 96;
-    t.ShellSpeed = 23;
-    t.Damage = 445;
-    t.DamageSpread = 128;
-    t.ArmorFront = 130;
-    t.ArmorSide = 82;
-    t.ArmorRear = 82;
-    t.ArmorExtra = 75;
-    t.TurretTurnRate = 0.0130900f;
-    t.MaxSpeedForward = 0.9f;
-    t.MaxSpeedBackward = 0.8f;
-    t.AccelForward = 0.08f;
-    t.AccelBackward = 0.03f;
-    t.BrakeDecel = 0.1f;
-    t.HullTurnRate = 0.0139008f;
-    t.Mass = 68;
-    t.ViewRange = 380;
-    t.PointValue = 1700;
-    t.HitPoints = 920;
-    t.Dispersion = 0.17f;
-    t.DispersionHullTurn = 0.07f;
-    t.DispersionTurretTurn = 0.04f;
-    t.AimConvergence = 0.0003f;
-    t.DispersionMax = 0.17f;
-    t.DispersionMin = 0.03f;
-    t.Ammo = 84;
-    t.ShellType = 1;
+    Fill(t, kLookColumns, kLooks[row]);
+    t.HullShape = HullOf(kOutlines[row]);
+    t.TurretShape = TurretOf(kOutlines[row]);
+    t.DetailPoints = kDetails[row];
+    const Reload& reload = kReloads[row];
+    t.ReloadTicks = reload.seconds == 0 ? reload.ticks : static_cast<int16_t>(reload.seconds * rate);
+    Fill(t, kGunColumns, kGuns[row]);
+    Fill(t, kBodyColumns, kBodies[row]);
+    FillPerTick(t, kMotionColumns, kMotions[row], rate);
+    Fill(t, kAimColumns, kAims[row]);
     return t;
 }
 
@@ -305,11 +276,7 @@ void FillTankTypes(TankState& tanks, int32_t tickRate) {
     // Before the first tick has been measured the rate reads 0, and a zero rate
     // would divide by zero; the figures were tuned at kDesignTickRate.
     const int32_t r = tickRate > 0 ? tickRate : kDesignTickRate;
-    tanks.TankTypes[1] = Kv1(r);
-    tanks.TankTypes[2] = T54(r);
-    tanks.TankTypes[3] = Pz1c();
-    tanks.TankTypes[4] = Isu152();
-    tanks.TankTypes[5] = Tiger2();
+    for (size_t row = 0; row < size_t(kTankTypeCount); ++row) tanks.TankTypes[row + 1] = TypeOfRow(row, r);
 }
 
 }  // namespace ironfield

@@ -10,10 +10,11 @@ namespace {
 
 bool Held(const BattleSim& sim, int key) { return sim.input.KeyStates[size_t(key)]; }
 
-// A released key acts once per press: its flag is cleared here and in the game's input.
-void Release(BattleSim& sim, BattleEvents& events, int key) {
+// A key that acts once per press is used up: the rules let it go at once, and the
+// shell lets it go in the game's input.
+void UseKey(BattleSim& sim, BattleEvents& events, int key) {
     sim.input.KeyStates[size_t(key)] = false;
-    events.releasedKeys.push_back(key);
+    events.keysUsed.push_back(key);
 }
 
 // Escape ends the battle, or the editor's test drive.
@@ -22,8 +23,8 @@ void EscapeKey(BattleSim& sim, BattleEvents& events) {
     if (sim.mode == BattleMode::TestBattle)
         ClearTanks(sim);
     else if (sim.mode == BattleMode::Battle)
-        events.nextScreen = 1;  // the main menu
-    Release(sim, events, KeyEscape);
+        events.battleLeft = true;
+    UseKey(sim, events, KeyEscape);
 }
 
 void DrivingKeys(BattleSim& sim, BattleEvents& events, int16_t p) {
@@ -46,11 +47,11 @@ void BattleKeys(BattleSim& sim, BattleEvents& events, int16_t p) {
     Tank* tank = TankOfParticipant(sim, p);
     if (Held(sim, KeyM)) {
         sim.flow.ShowMinimap = !sim.flow.ShowMinimap;
-        Release(sim, events, KeyM);
+        UseKey(sim, events, KeyM);
     }
     if (Held(sim, KeyV)) {
         sim.flow.ShowTankPanel = !sim.flow.ShowTankPanel;
-        Release(sim, events, KeyV);
+        UseKey(sim, events, KeyV);
     }
     if (Held(sim, KeyDelete) && tank) tank->Destroyed = true;
     if (Held(sim, KeySpace) && tank) {
@@ -63,15 +64,15 @@ void BattleKeys(BattleSim& sim, BattleEvents& events, int16_t p) {
         if (tank)
             AddWaypoint(sim.bots, events.log ? *events.log : Log{}, int16_t(FloorInt(tank->X / 25)), int16_t(FloorInt(tank->Y / 25)),
                         tank->HullAngle, tank->TurretAngle, 0, sim.bots.CurrentRoute, tank->RecordTag);
-        Release(sim, events, KeyB);
+        UseKey(sim, events, KeyB);
     }
     if (Held(sim, KeyO)) {
         sim.bots.CurrentRoute = int16_t(sim.bots.CurrentRoute + 1);
-        Release(sim, events, KeyO);
+        UseKey(sim, events, KeyO);
     }
     if (Held(sim, KeyP)) {
         if (sim.bots.CurrentRoute >= 2) sim.bots.CurrentRoute = int16_t(sim.bots.CurrentRoute - 1);
-        Release(sim, events, KeyP);
+        UseKey(sim, events, KeyP);
     }
 }
 

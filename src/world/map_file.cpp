@@ -100,7 +100,7 @@ void KeepOnlyMapSize(MapState& map, int16_t n) {
     BuildCellIndex(map);
 }
 
-bool LoadMap(MapState& map, Random& random, const Log& log, const std::filesystem::path& mapsDir,
+bool LoadMap(MapState& map, Random& random, ClockReading clock, const Log& log, const std::filesystem::path& mapsDir,
              const std::string& name) {
     const char* what = "Ошибка загрузки карты";
     int16_t n = 0;
@@ -109,7 +109,7 @@ bool LoadMap(MapState& map, Random& random, const Log& log, const std::filesyste
 
     // Nothing of the old map is touched until the file has been read whole.
     try {
-        MapFromGrid(map, random, log, n, std::move(grid));
+        MapFromGrid(map, random, clock, log, n, std::move(grid));
     } catch (const std::bad_alloc&) {
         // Half rebuilt: the look-ups must not point at objects that are gone.
         map.MapObjectOrder.clear();

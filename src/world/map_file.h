@@ -21,8 +21,8 @@ bool SaveMap(MapState& map, const Log& log, const std::filesystem::path& mapsDir
 
 // Replaces the map in memory with the file's. A file that cannot be read, is not a
 // regular file, is empty or is larger than 251 x 251 cells is refused and the map in
-// memory stays.
-bool LoadMap(MapState& map, Random& random, const Log& log, const std::filesystem::path& mapsDir,
+// memory stays. A map read whole reseeds the generator from `clock`.
+bool LoadMap(MapState& map, Random& random, ClockReading clock, const Log& log, const std::filesystem::path& mapsDir,
              const std::string& name);
 
 // Resets `list` to its blank element 0 and appends, sorted by name, every file of the

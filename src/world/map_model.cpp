@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <new>
 
@@ -67,7 +66,7 @@ void AddBase(MapState& map, int16_t cellX, int16_t cellY) {
     map.Bases.push_back(std::move(base));
 }
 
-void NewMap(MapState& map, Random& random, const Log& log) {
+void NewMap(MapState& map, Random& random, ClockReading clock, const Log& log) {
     // The editor only offers 50..250; anything else would size the surface absurdly.
     map.MapWidth = std::clamp<int16_t>(map.MapWidth, 0, kMaxMapIndex);
     map.MapHeight = std::clamp<int16_t>(map.MapHeight, 0, kMaxMapIndex);
@@ -87,10 +86,11 @@ void NewMap(MapState& map, Random& random, const Log& log) {
             AddMapObject(map, log, x, y, kind);
         }
     }
-    BuildMapObjectOrder(map, random);
+    BuildMapObjectOrder(map, random, clock);
 }
 
-void MapFromGrid(MapState& map, Random& random, const Log& log, int16_t n, std::vector<uint8_t> grid) {
+void MapFromGrid(MapState& map, Random& random, ClockReading clock, const Log& log, int16_t n,
+                 std::vector<uint8_t> grid) {
     const size_t cells = grid.size();
     map.MapWidth = n;
     map.MapHeight = n;
@@ -102,11 +102,11 @@ void MapFromGrid(MapState& map, Random& random, const Log& log, int16_t n, std::
     for (int16_t y = 0; y <= n; ++y) {
         for (int16_t x = 0; x <= n; ++x) AddMapObject(map, log, x, y, map.MapGrid[size_t(y) * size_t(n + 1) + size_t(x)]);
     }
-    BuildMapObjectOrder(map, random);
+    BuildMapObjectOrder(map, random, clock);
 }
 
-void BuildMapObjectOrder(MapState& map, Random& random) {
-    random.ReseedFromClock(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+void BuildMapObjectOrder(MapState& map, Random& random, ClockReading clock) {
+    random.ReseedFromClock(clock);
     const size_t count = map.MapObjects.size() - 1;
     map.MapObjectOrder.assign(count, 0);
     for (size_t index = 1; index <= count; ++index) {

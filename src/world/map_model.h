@@ -89,15 +89,16 @@ void AddBase(MapState& map, int16_t cellX, int16_t cellY);
 // A walled grass field of the current MapWidth x MapHeight. The route points, the
 // battle's tanks, shells, effects, sprites and participants belong to the battle and
 // the caller empties them.
-void NewMap(MapState& map, Random& random, const Log& log);
+void NewMap(MapState& map, Random& random, ClockReading clock, const Log& log);
 
 // Replaces the map with the square grid of highest index n ((n + 1)² kind ids, row by
 // row), one object per cell, as a map file is loaded. May throw std::bad_alloc.
-void MapFromGrid(MapState& map, Random& random, const Log& log, int16_t n, std::vector<uint8_t> grid);
+void MapFromGrid(MapState& map, Random& random, ClockReading clock, const Log& log, int16_t n,
+                 std::vector<uint8_t> grid);
 
-// Reseeds the generator from the clock, shuffles the object indices into
-// MapObjectOrder and rebuilds the cell index from it.
-void BuildMapObjectOrder(MapState& map, Random& random);
+// Reseeds the generator from the caller's reading of the clock, shuffles the object
+// indices into MapObjectOrder and rebuilds the cell index from it.
+void BuildMapObjectOrder(MapState& map, Random& random, ClockReading clock);
 
 // How damaged object `index` looks, 0..5.
 int16_t DamageStage(const MapState& map, ObjectIndex index);

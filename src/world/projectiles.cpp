@@ -39,11 +39,13 @@ Team* TeamAt(BattleSim& sim, int16_t t) {
     return t > 0 && size_t(t) < sim.battle.Teams.size() ? &sim.battle.Teams[size_t(t)] : nullptr;
 }
 
-// The shooter's tank fires high-explosive shells.
-bool FiresHighExplosive(BattleSim& sim, int16_t owner) {
+// The kind of shell the shooter's tank fires: 1 armour-piercing, 2 high-explosive.
+int16_t ShellTypeOf(BattleSim& sim, int16_t owner) {
     const Tank* tank = TankOfParticipant(sim, owner);
-    return tank && tank->ShellType == 2;
+    return tank ? tank->ShellType : int16_t(0);
 }
+
+bool FiresHighExplosive(BattleSim& sim, int16_t owner) { return ShellTypeOf(sim, owner) == 2; }
 
 // The shell against the map cell it has entered.
 void HitObject(BattleSim& sim, BattleEvents& events, size_t i) {
@@ -170,7 +172,7 @@ void CreateProjectile(BattleSim& sim, BattleEvents& events, int16_t x, int16_t y
     shell.DamageSpread = int16_t(RoundHalfEven(double(spread)));
     shell.Active = true;
     shell.Owner = owner;
-    if (sim.options.Use_Sound) events.sounds.push_back(kFireSound);
+    events.shots.push_back({owner, ShellTypeOf(sim, owner)});
 }
 
 void UpdateProjectiles(BattleSim& sim, BattleEvents& events) {

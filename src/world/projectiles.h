@@ -8,10 +8,8 @@ namespace ironfield {
 
 struct BattleSim;
 
-inline constexpr const char* kFireSound = "sounds/weapon_fire.wav";
-
-// Appends an active shell; damage and spread are rounded, halves to even. Plays the
-// firing sound when sounds are on.
+// Appends an active shell; damage and spread are rounded, halves to even. Tells of
+// the shot.
 void CreateProjectile(BattleSim& sim, BattleEvents& events, int16_t x, int16_t y, float angle, float speed,
                       float damage, float spread, int16_t owner);
 

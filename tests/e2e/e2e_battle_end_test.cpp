@@ -110,6 +110,7 @@ TEST_F(GameRun, PauseStopsTicksAndTheClosingCountdown) {
     Ring(bytes, 0, 0, kSide - 1, kSide - 1, char(1));
     bytes[size_t(10 * kSide + 40)] = char(12);
     Write(dir / "maps" / "lone.wrp", bytes);
+    Write(dir / "maps" / "lone.wpb", NoRoutePoints());
     Write(dir / "options.set", "Use_Sound=False\r\nDebugMode=False\r\n");
     const std::string script = std::string(kPastLoading) + kIntoBattle +
                                "wait 600\nstate running.json\nshot running.png\n"

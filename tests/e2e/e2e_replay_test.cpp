@@ -16,10 +16,14 @@ std::string FieldWithFlag() {
 
 class ReplayRun : public GameRun {
 protected:
-    // Runs the binary with these arguments in the game folder; returns its exit status.
+    // Runs the game with these arguments in the game folder; returns its exit status.
     int Binary(const std::string& arguments) {
-        const std::string command = "cd '" + dir.string() + "' && timeout 300 " + std::string(IRONFIELD_BINARY) +
-                                    " --headless --dir '" + dir.string() + "' " + arguments + " > '" +
+        return Program(std::string(IRONFIELD_BINARY) + " --headless --dir '" + dir.string() + "' " + arguments);
+    }
+    // Runs ironfield-check on a recording.
+    int Check(const std::string& file) { return Program(std::string(IRONFIELD_CHECK_BINARY) + " " + file); }
+    int Program(const std::string& commandLine) {
+        const std::string command = "cd '" + dir.string() + "' && timeout 300 " + commandLine + " > '" +
                                     (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -28,6 +32,7 @@ protected:
     // A battle from the menus: drive, shoot, Escape; the state once back in the menu.
     void PlayBattle() {
         Write(dir / "maps" / "field.wrp", FieldWithFlag());
+        Write(dir / "maps" / "field.wpb", NoRoutePoints());
         const std::string script = std::string(kPastLoading) +
                                    "click 600 370\nwait 3\n"   // "Одиночная игра"
                                    "click 600 820\nwait 3\n"   // "В бой!" -> map selection
@@ -52,6 +57,10 @@ TEST_F(ReplayRun, ABattleFromTheMenuReplaysHeadlessAndAsATimedemo) {
     EXPECT_NE(line.find(" тиков=" + std::to_string(int(state["world_ticks"])) + " "), std::string::npos) << line;
     EXPECT_NE(line.find(" победитель=нет\n"), std::string::npos) << line;  // no team scored
 
+    // The checker built without the interface gives the same line and verdict.
+    ASSERT_EQ(Check("replays/last.irr"), 0) << Read(dir / "err.txt");
+    EXPECT_EQ(Read(dir / "out.txt"), line);
+
     ASSERT_EQ(Binary("--timedemo replays/last.irr"), 0) << Read(dir / "err.txt");
     const std::string timedemo = Read(dir / "out.txt");
     EXPECT_EQ(timedemo.rfind(line, 0), 0u) << timedemo;
@@ -75,6 +84,8 @@ TEST_F(ReplayRun, FilesThatAreNoWholeRecordingAreRefusedWithTheReason) {
             EXPECT_EQ(Binary(std::string(flag) + " bad.irr"), 1) << flag;
             EXPECT_NE(Read(dir / "err.txt").find(c.reason), std::string::npos) << Read(dir / "err.txt");
         }
+        EXPECT_EQ(Check("bad.irr"), 1);
+        EXPECT_NE(Read(dir / "err.txt").find(c.reason), std::string::npos) << Read(dir / "err.txt");
     }
     EXPECT_EQ(Binary("--replay missing.irr"), 1);
     EXPECT_NE(Read(dir / "err.txt").find("missing.irr"), std::string::npos);

@@ -25,6 +25,7 @@ nlohmann::json CellOf(const nlohmann::json& state, int x, int y) {
 
 TEST_F(GameRun, ShotsDestroyABarrelAndDamageTheBrickWallBehindIt) {
     Write(dir / "maps" / "range.wrp", ShootingRange());
+    Write(dir / "maps" / "range.wpb", NoRoutePoints());
     const std::string script = std::string(kPastLoading) +
                                "click 600 370\nwait 3\n"  // "Одиночная игра"
                                "click 600 820\nwait 3\n"  // "В бой!" -> map selection

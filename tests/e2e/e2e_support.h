@@ -80,6 +80,10 @@ inline std::string WalledMap(int n, uint8_t inside = 4) {
     return bytes;
 }
 
+// The route-point file of a map without bots: the blank record alone. A map without
+// the file opens a notice that its route points could not be loaded.
+inline std::string NoRoutePoints() { return std::string(26, '\0'); }
+
 // Frames the loading screen needs before the main menu is up.
 inline constexpr const char* kPastLoading = "wait 70\n";
 

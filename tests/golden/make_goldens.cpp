@@ -94,9 +94,10 @@ Recording Play(const Plan& plan, GoldenFacts& facts) {
         events.Clear();
         StepBattleFrame(sim, in, events);
         watch.Frame(sim, in);
-        // The battle screen clears a key the rules let go of, and leaves when they say.
-        for (int key : events.releasedKeys) in.KeyStates[size_t(key) % 256] = false;
-        if (events.nextScreen >= 0) break;
+        // The battle screen lets go of a key the rules used up, and leaves when the
+        // results are due or the battle was left.
+        for (int key : events.keysUsed) in.KeyStates[size_t(key) % 256] = false;
+        if (events.resultsDue || events.battleLeft) break;
         if (battleMs > 20 * 60 * 1000) {
             std::fprintf(stderr, "%s: the battle never ends\n", plan.file.c_str());
             std::exit(1);

@@ -73,7 +73,7 @@ std::array<bool, 256> Pressed(int frame) {
 }
 
 // Frames from `from` to `to`, with the key flags kept as the game's input keeps them:
-// set on a press, cleared on a release or when the rules release the key.
+// set on a press, cleared on a release or when the rules use the key up.
 void RunFrames(BattleSim& sim, int from, int to) {
     std::array<bool, 256> held{};
     std::array<bool, 256> was{};
@@ -85,7 +85,7 @@ void RunFrames(BattleSim& sim, int from, int to) {
         was = now;
         events.Clear();
         StepBattleFrame(sim, ScriptedFrame(frame, held), events);
-        for (int key : events.releasedKeys) held[size_t(key)] = false;
+        for (int key : events.keysUsed) held[size_t(key)] = false;
     }
 }
 

@@ -1,5 +1,5 @@
 // Setting up a battle: the camera on the player's tank, the teams, the bots on their
-// flags, and the notice for each map a battle cannot start on.
+// flags, what keeps a battle from starting, and the notice the battle screen opens for it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +8,7 @@
 #include "battle_fixture.h"
 #include "bots/waypoints.h"
 #include "headless_game.h"
+#include "shell/notice_panel.h"
 #include "shell/screens.h"
 
 namespace ironfield {
@@ -64,7 +65,7 @@ TEST(BattleSetup, CameraCentresOnTheTankInsideTheMap) {
 TEST(BattleSetup, OneGreenFlagAndNoRoutePointsMakeALoneBattle) {
     SetupFixture f(1, 0, false);
     ASSERT_TRUE(f.Start());
-    EXPECT_FALSE(f.events.notice);
+    EXPECT_TRUE(f.events.setup.empty());
     ASSERT_EQ(f.sim.battle.Teams.size(), 2u);
     EXPECT_EQ(f.sim.battle.Teams[1].Name, "Бывалые");
     EXPECT_EQ(f.sim.battle.Teams[1].Colour, Rgb(255, 255, 0));
@@ -119,30 +120,25 @@ TEST(BattleSetup, RoutePointsBringNineBotsOnTheirFlags) {
     EXPECT_EQ(f.sim.map.Bases[1].TeamCounters, (std::vector<int16_t>{0, 0, 0}));
 }
 
-TEST(BattleSetup, EachRefusalOpensItsNoticeAndCreatesNoTanks) {
-    const std::vector<std::string> noGreen = {"Не указан спаун игрока.",
-                                              "Установите хотя бы один зеленый флажок точки спауна в редакторе."};
-    const std::vector<std::string> full = {"Все точки спауна были заняты.", "Добавьие точки спауна в редакторе."};
+using Problem = SetupProblem::Kind;
+
+TEST(BattleSetup, EachRefusalIsToldAndCreatesNoTanks) {
     struct Case {
         const char* name;
         int greens, reds;
         bool routePoints;
-        std::vector<std::string> lines;
+        Problem problem;
     } cases[] = {
-        {"no green flag", 0, 5, true, noGreen},
-        {"no green flag and no bots", 0, 0, false, noGreen},
-        {"four green flags for five of team 1", 4, 5, true, full},
-        {"four red flags for five bots", 5, 4, true, full},
+        {"no green flag", 0, 5, true, Problem::NoPlayerFlag},
+        {"no green flag and no bots", 0, 0, false, Problem::NoPlayerFlag},
+        {"four green flags for five of team 1", 4, 5, true, Problem::FlagsTaken},
+        {"four red flags for five bots", 5, 4, true, Problem::FlagsTaken},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetupFixture f(c.greens, c.reds, c.routePoints);
         EXPECT_FALSE(f.Start());
-        ASSERT_TRUE(f.events.notice);
-        EXPECT_EQ(f.events.notice->title, "Ошибка тестирования карты");
-        EXPECT_EQ(f.events.notice->lines, c.lines);
-        EXPECT_TRUE(f.events.notice->hasNextState);
-        EXPECT_EQ(f.events.notice->nextState, 2) << "back to the map selection";
+        EXPECT_EQ(f.events.setup, (std::vector<SetupProblem>{{c.problem, ""}}));
         EXPECT_EQ(f.sim.tanks.Tanks.size(), 1u);
         EXPECT_EQ(f.sim.battle.Participants.size(), 1u);
     }
@@ -166,24 +162,19 @@ TEST(BattleSetup, TestBattleOfTheEditor) {
     EXPECT_EQ(f.sim.mode, BattleMode::TestBattle);
 }
 
-TEST(BattleSetup, TestBattleRefusalsStayInTheEditor) {
+TEST(BattleSetup, TestBattleRefusalsAreToldToo) {
     struct Case {
         int greens, reds;
-        std::vector<std::string> lines;
+        Problem problem;
     } cases[] = {
-        {0, 1, {"Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна."}},
-        {1,
-         0,
-         {"Все точки спауна были заняты.", "Установите еще точки спауна или откройте карту заново.",
-          "Не забудьте сохранить карту!"}},
+        {0, 1, Problem::NoPlayerFlag},
+        {1, 0, Problem::FlagsTaken},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.lines[0]);
+        SCOPED_TRACE(c.greens);
         SetupFixture f(c.greens, c.reds, true);
         EXPECT_FALSE(StartTestBattle(f.sim, 20, f.events));
-        ASSERT_TRUE(f.events.notice);
-        EXPECT_EQ(f.events.notice->lines, c.lines);
-        EXPECT_FALSE(f.events.notice->hasNextState);
+        EXPECT_EQ(f.events.setup, (std::vector<SetupProblem>{{c.problem, ""}}));
         EXPECT_EQ(f.sim.tanks.Tanks.size(), 1u);
     }
 }
@@ -196,46 +187,84 @@ protected:
         if (mapName.empty()) game.maps.MapNames.resize(1);
         BuildBattleScreen(game);
     }
-    // A walled field of 21 cells a side with one green flag, as the map file holds it.
-    void WriteField(const std::string& name) {
+    // A walled field of 21 cells a side with `greens` green flags, as the map file
+    // holds it, and its route-point file: `routePoints` points on route 1.
+    void WriteField(const std::string& name, int greens = 1, int routePoints = 0) {
         std::vector<uint8_t> grid(21 * 21, KindGrass);
         for (int y = 0; y <= 20; ++y)
             for (int x = 0; x <= 20; ++x)
                 if (x == 0 || y == 0 || x == 20 || y == 20) grid[size_t(y * 21 + x)] = KindWall;
-        grid[5 * 21 + 5] = KindSpawnGreen;
+        for (int i = 0; i < greens; ++i) grid[size_t(5 * 21 + 5 + 2 * i)] = KindSpawnGreen;
         WriteBytes(folder.path() / "maps" / (name + ".wrp"), grid);
+        BotState bots;
+        for (int i = 0; i < routePoints; ++i) AddWaypoint(bots, Log{}, 10, 10, 0, 0, 0, 1, 0);
+        ASSERT_TRUE(SaveWaypoints(bots, Log{}, folder.path() / "maps", name));
     }
 };
 
-TEST_F(BattleScreenNotices, NoMapOrOneThatWillNotLoadLeadsBackToTheMapSelection) {
+// No map, one that will not load, and one without flags for its tanks: no tank is
+// placed and "Ok" leads back to the map selection.
+TEST_F(BattleScreenNotices, MapsABattleCannotStartOnLeadBackToTheMapSelection) {
     WriteText(folder.path() / "maps" / "broken.wrp", "");
+    WriteField("flagless", 0);
+    WriteField("crowded", 1, 1);  // route points bring nine bots, for whom flags are missing
+    const char* load = "Ошибка загрузки карты";
+    const char* spawn = "Ошибка тестирования карты";
     struct Case {
         const char* map;  // "" for an empty map list
+        const char* title;
         const char* line1;
         const char* line2;
     } cases[] = {
-        {"", "Не выбрана карта для боя.", "Выберите карту и начните бой."},
-        {"broken", "Карта [broken] не загружена.", "Смотрите содержимое файла log.txt в папке игры."},
+        {"", load, "Не выбрана карта для боя.", "Выберите карту и начните бой."},
+        {"broken", load, "Карта [broken] не загружена.", "Смотрите содержимое файла log.txt в папке игры."},
+        {"flagless", spawn, "Не указан спаун игрока.", "Установите хотя бы один зеленый флажок точки спауна в редакторе."},
+        {"crowded", spawn, "Все точки спауна были заняты.", "Добавьие точки спауна в редакторе."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
         game.notice = NoticePanel{};
         Build(c.map);
         ASSERT_TRUE(game.notice.NoticeOpen);
-        EXPECT_EQ(game.notice.shown, (Notice{"Ошибка загрузки карты", {c.line1, c.line2}, true, ScreenMapSelection}));
+        EXPECT_EQ(game.notice.shown, (Notice{c.title, {c.line1, c.line2}, true, ScreenMapSelection}));
         EXPECT_EQ(game.sim.tanks.Tanks.size(), 1u);
     }
 }
 
+// A route-point file that is missing or cannot be read is a failed load: logged,
+// told, and the battle goes on without bots.
 TEST_F(BattleScreenNotices, RoutePointsThatWillNotLoadLeaveThePlayerInTheBattle) {
-    WriteField("field");
-    WriteText(folder.path() / "maps" / "field.wpb", "short");
-    Build("field");
-    ASSERT_TRUE(game.notice.NoticeOpen);
-    EXPECT_EQ(game.notice.shown.NoticeTitle, "Ошибка загрузки точек ботов");
-    EXPECT_EQ(game.notice.shown.NoticeLines.at(0), "Точки ботов карты [field] не загружены.");
-    EXPECT_FALSE(game.notice.shown.NoticeNextState.has_value());
-    EXPECT_EQ(game.sim.tanks.Tanks.size(), 2u) << "the battle goes on without bots";
+    WriteField("short");
+    WriteText(folder.path() / "maps" / "short.wpb", "short");
+    WriteField("missing");
+    std::filesystem::remove(folder.path() / "maps" / "missing.wpb");
+    for (const std::string name : {"short", "missing"}) {
+        SCOPED_TRACE(name);
+        game.notice = NoticePanel{};
+        Build(name);
+        ASSERT_TRUE(game.notice.NoticeOpen);
+        EXPECT_EQ(game.notice.shown, (Notice{"Ошибка загрузки точек ботов",
+                                             {"Точки ботов карты [" + name + "] не загружены.",
+                                              "Смотрите содержимое файла log.txt в папке игры."},
+                                             true}));
+        EXPECT_NE(ReadText(folder.path() / "log.txt").find("EXCEPTION! Ошибка загрузки точек ботов [" + name + "] #"),
+                  std::string::npos);
+        EXPECT_EQ(game.sim.tanks.Tanks.size(), 2u) << "the battle goes on without bots";
+        game.ScreenState = ScreenBattle;
+        game.input.MouseX = 950;  // "Ok"
+        game.input.MouseY = 515;
+        NoticeReleaseCheck(game);
+        EXPECT_FALSE(game.notice.NoticeOpen);
+        EXPECT_EQ(game.ScreenState, ScreenBattle);
+    }
+}
+
+// An empty route-point file (saved with no points) makes a battle without bots, and no notice.
+TEST_F(BattleScreenNotices, AnEmptyRoutePointFileMakesALoneBattle) {
+    WriteField("lone");
+    Build("lone");
+    EXPECT_FALSE(game.notice.NoticeOpen);
+    EXPECT_EQ(game.sim.tanks.Tanks.size(), 2u);
 }
 
 // The largest map with a flag on every cell inside its border, the red ones last: the

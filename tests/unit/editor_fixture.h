@@ -26,7 +26,7 @@ protected:
         sim.map.ViewCellsX = 46;
         sim.map.ViewCellsY = 30;
         sim.map.MapWidth = sim.map.MapHeight = 50;
-        NewMap(sim.map, sim.random, log);
+        NewMap(sim.map, sim.random, ClockReading{}, log);
         BuildMapSurface(view, sim.map, resources);
         fields = {"Alpha", "50", "Alpha"};
     }

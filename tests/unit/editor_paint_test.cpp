@@ -74,5 +74,19 @@ TEST_F(EditorTest, WithRoutePointsTheTestDriveHasABotOnARedFlag) {
     EXPECT_EQ(bot.BotState, 0);
 }
 
+TEST_F(EditorTest, WithRoutePointsAndNoRedFlagTheTestDriveIsRefused) {
+    Pick(KindSpawnGreen);
+    Paint(5, 5);
+    Action(ControlSaveMap);
+    Action(ControlLoadMap);
+    AddWaypoint(sim.bots, log, 10, 10, 0, 0, 0, 1, 0);
+    const Notice full{"Ошибка тестирования карты",
+                            {"Все точки спауна были заняты.", "Установите еще точки спауна или откройте карту заново.",
+                             "Не забудьте сохранить карту!"},
+                            true};
+    EXPECT_EQ(Action(ControlTestBattle), full);
+    EXPECT_EQ(sim.battle.PlayerParticipant, 0);
+}
+
 }  // namespace
 }  // namespace ironfield

@@ -61,11 +61,11 @@ protected:
     void PlayLiveBattle(const BattleCase& c) {
         const std::filesystem::path maps = folder.path() / "maps";
         WriteBytes(maps / "front.wrp", FrontLineGrid(c.n));
-        if (c.bots) {
-            BotState routes;
+        // Without route points the file is saved empty: a battle without bots.
+        BotState routes;
+        if (c.bots)
             for (int16_t i = 0; i < 5; ++i) AddWaypoint(routes, game.log, int16_t(10 + 3 * i), 20, 0, 0, 0, 1, 0);
-            ASSERT_TRUE(SaveWaypoints(routes, game.log, maps, "front"));
-        }
+        ASSERT_TRUE(SaveWaypoints(routes, game.log, maps, "front"));
         game.maps.MapNames = {"", "front"};
         game.maps.SelectedMap = 1;
         game.options.PlayerName = "Тестер";
@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ReplayBattles,
                          testing::Values(BattleCase{60, true, 1, false}, BattleCase{60, true, 4, true},
                                          BattleCase{60, false, 4, false}, BattleCase{250, true, 1, true},
                                          BattleCase{250, false, 1, false}, BattleCase{250, true, 4, false}),
-                         [](const testing::TestParamInfo<BattleCase>& info) {
-                             const BattleCase& c = info.param;
+                         [](const testing::TestParamInfo<BattleCase>& test) {
+                             const BattleCase& c = test.param;
                              return "Map" + std::to_string(c.n + 1) + (c.bots ? "TenTanks" : "OneTank") +
                                     (c.tank == 4 ? "HighExplosive" : "ArmourPiercing") + (c.arcade ? "Arcade" : "");
                          });
@@ -192,6 +192,7 @@ TEST_F(ReplayScreen, PauseHoldsThePlaybackAndEscapeLeavesForTheMenu) {
 // first must not reach it, or its replay would start differently.
 TEST_F(HeadlessGameTest, EachBattleKeepsTheOneBeforeAsThePreviousRecordingAndBothReplay) {
     WriteBytes(folder.path() / "maps" / "front.wrp", FrontLineGrid(60));
+    ASSERT_TRUE(SaveWaypoints(BotState{}, game.log, folder.path() / "maps", "front"));
     game.maps.MapNames = {"", "front"};
     game.maps.SelectedMap = 1;
     std::string error;

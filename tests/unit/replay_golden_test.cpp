@@ -84,8 +84,8 @@ TEST_P(GoldenBattle, ReplaysToItsPinnedHashAndShowsItsFact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pinned, GoldenBattle, testing::ValuesIn(ReadManifest()),
-                         [](const testing::TestParamInfo<Golden>& info) {
-                             std::string name = info.param.file.substr(0, info.param.file.find('.'));
+                         [](const testing::TestParamInfo<Golden>& test) {
+                             std::string name = test.param.file.substr(0, test.param.file.find('.'));
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <functional>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "base/key_codes.h"
@@ -11,6 +13,7 @@
 #include "headless_game.h"
 #include "replay/frame_codec.h"
 #include "replay/recording_file.h"
+#include "replay/replay_check.h"
 #include "replay/replay_report.h"
 #include "replay/replay_run.h"
 
@@ -116,6 +119,38 @@ TEST(ReplayRecording, TenMinutesOnTheLargestMapStayUnderAMegabyte) {
 
 // Header fields: magic 0..7, version 8..11, body size 12..15, packed size 16..19,
 // checksum 20..27.
+std::string Written(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += char(c);
+    std::fclose(file);
+    return text;
+}
+
+TEST(ReplayRecording, TheCheckPrintsTheEndingAndSaysWhetherTheBattleEndedAsPlayed) {
+    Recording recording;
+    recording.setup = SmallSetup();
+    recording.frames = AwkwardFrames(recording.setup);
+    BattleSim sim;
+    recording.ending = ReplayBattle(sim, recording, Log{});
+    const std::string line = EndingLine(recording.ending, sim) + "\n";
+    for (bool asPlayed : {true, false}) {
+        SCOPED_TRACE(asPlayed);
+        Recording checked = recording;
+        if (!asPlayed) checked.ending.hash ^= 1;
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        ASSERT_TRUE(out && err);
+        EXPECT_EQ(CheckRecording(checked, "check", out, err), asPlayed ? 0 : 1);
+        EXPECT_EQ(Written(out), line);
+        const std::string reason = Written(err);
+        if (asPlayed)
+            EXPECT_EQ(reason, "");
+        else
+            EXPECT_EQ(reason.rfind("check: бой при повторе пошел не так", 0), 0u) << reason;
+    }
+}
+
 TEST(ReplayRecording, BrokenFilesAreRefusedWithTheirReason) {
     const BattleSetup setup = SmallSetup();
     const std::string good = EncodeFrames(setup, AwkwardFrames(setup), BattleEnding{});

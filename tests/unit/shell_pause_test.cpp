@@ -83,19 +83,19 @@ TEST_F(PauseTest, ClosingCountdownResumesWhereItStopped) {
     auto frame = [&] {
         events.Clear();
         StepBattleFrame(game.sim, GatherFrameInput(game), events);
-        return events.nextScreen;
+        return events.resultsDue;
     };
     Pass(5000);
-    EXPECT_EQ(frame(), -1);
+    EXPECT_FALSE(frame());
     const int32_t ticks = game.sim.flow.WorldTicks;
     Event(PlatformEvent::Type::FocusLost);
     Pass(120000);
     Event(PlatformEvent::Type::FocusGained);
     EXPECT_EQ(game.sim.flow.WorldTicks, ticks);
     Pass(9999);
-    EXPECT_EQ(frame(), -1) << "10 seconds of the 15 were left";
+    EXPECT_FALSE(frame()) << "10 seconds of the 15 were left";
     Pass(1);
-    EXPECT_EQ(frame(), ScreenResults);
+    EXPECT_TRUE(frame());
 }
 
 }  // namespace

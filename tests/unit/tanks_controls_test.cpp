@@ -66,7 +66,7 @@ TEST(PlayerControls, OneTickOfHeldKeys) {
         EXPECT_EQ(f.Player().Speed, c.speed);
         EXPECT_EQ(f.Player().HullAngle, c.hull);
         EXPECT_EQ(f.Player().TurretAngle, c.turret);
-        EXPECT_TRUE(f.events.releasedKeys.empty()) << "driving keys act while held";
+        EXPECT_TRUE(f.events.keysUsed.empty()) << "driving keys act while held";
     }
 }
 
@@ -87,7 +87,7 @@ TEST(PlayerControls, ReversingFollowsTheReverseKey) {
     EXPECT_FALSE(f.sim.Reversing);
 }
 
-TEST(PlayerControls, ReleasedKeysActOncePerPress) {
+TEST(PlayerControls, ToggleAndRouteKeysActOncePerPress) {
     ControlsFixture f;
     f.sim.bots.CurrentRoute = 1;
     f.Hold({KeyM, KeyV, KeyO, KeyP, KeyB});
@@ -102,7 +102,7 @@ TEST(PlayerControls, ReleasedKeysActOncePerPress) {
     EXPECT_EQ(w.HullAngle, 1.0f);
     EXPECT_EQ(w.Route, 1);
     for (int k : {KeyM, KeyV, KeyO, KeyP, KeyB}) EXPECT_FALSE(f.sim.input.KeyStates[size_t(k)]) << k;
-    EXPECT_EQ(f.events.releasedKeys, (std::vector<int>{KeyM, KeyV, KeyB, KeyO, KeyP}));
+    EXPECT_EQ(f.events.keysUsed, (std::vector<int>{KeyM, KeyV, KeyB, KeyO, KeyP}));
     // A second tick without a new press changes nothing.
     f.Tick();
     EXPECT_FALSE(f.sim.flow.ShowMinimap);
@@ -168,7 +168,7 @@ TEST(PlayerControls, EscapeLeavesTheBattleOrEndsTheTestDrive) {
     ControlsFixture battle;
     battle.Hold({KeyEscape});
     battle.Tick();
-    EXPECT_EQ(battle.events.nextScreen, 1);
+    EXPECT_TRUE(battle.events.battleLeft);
     EXPECT_FALSE(battle.sim.input.KeyStates[KeyEscape]);
     EXPECT_EQ(battle.sim.tanks.Tanks.size(), 2u);
 
@@ -176,7 +176,7 @@ TEST(PlayerControls, EscapeLeavesTheBattleOrEndsTheTestDrive) {
     test.sim.mode = BattleMode::TestBattle;
     test.Hold({KeyEscape, KeyW});
     test.Tick();
-    EXPECT_EQ(test.events.nextScreen, -1);
+    EXPECT_FALSE(test.events.battleLeft);
     EXPECT_EQ(test.sim.tanks.Tanks.size(), 1u);
     EXPECT_EQ(test.sim.battle.PlayerParticipant, 0);
 }
@@ -189,7 +189,7 @@ TEST(PlayerControls, AFocusedTextFieldTakesEveryKey) {
     EXPECT_EQ(f.Player().Speed, 1.0f);
     EXPECT_TRUE(f.sim.flow.ShowMinimap);
     EXPECT_FALSE(f.Player().Destroyed);
-    EXPECT_EQ(f.events.nextScreen, -1);
+    EXPECT_FALSE(f.events.battleLeft);
 }
 
 }  // namespace

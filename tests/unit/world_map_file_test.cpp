@@ -21,7 +21,7 @@ protected:
 
     std::filesystem::path maps() const { return folder.path() / "maps"; }
     std::string LogText() const { return ReadText(log.path); }
-    bool Load(const std::string& name) { return LoadMap(map, random, log, maps(), name); }
+    bool Load(const std::string& name) { return LoadMap(map, random, ClockReading{}, log, maps(), name); }
 
     TempFolder folder;
     Log log;
@@ -44,7 +44,7 @@ TEST_F(WorldMapFile, SavedNewMapHoldsItsBorderAndLoadsBackCellForCell) {
     EXPECT_EQ(bytes[52], 12);  // y * 51 + x for cell (1, 1)
 
     MapState loaded;
-    ASSERT_TRUE(LoadMap(loaded, random, log, maps(), "field"));
+    ASSERT_TRUE(LoadMap(loaded, random, ClockReading{}, log, maps(), "field"));
     EXPECT_EQ(loaded.MapWidth, 50);
     EXPECT_EQ(loaded.MapHeight, 50);
     ASSERT_EQ(loaded.MapObjects.size(), 2602u);
@@ -206,12 +206,12 @@ TEST_F(WorldMapFile, ListingTakesMapFilesOfAnyCaseOnly) {
     for (const char* file : {"A.WRP", "b.wrp", "c.wrp.bak", "d.wr", "xwrp", ".wrp", "Cc.Wrp"})
         WriteBytes(maps() / file, {1});
     std::filesystem::create_directories(maps() / "dir.wrp");
-    std::vector<std::string> list{"stale", "stale"};
-    EXPECT_TRUE(ListFiles(maps(), "wrp", list));
-    EXPECT_EQ(list, (std::vector<std::string>{"", "A", "b", "Cc"}));
+    std::vector<std::string> names{"stale", "stale"};
+    EXPECT_TRUE(ListFiles(maps(), "wrp", names));
+    EXPECT_EQ(names, (std::vector<std::string>{"", "A", "b", "Cc"}));
 
-    EXPECT_TRUE(ListFiles(folder.path() / "nowhere", "wrp", list));
-    EXPECT_EQ(list, std::vector<std::string>{""});
+    EXPECT_TRUE(ListFiles(folder.path() / "nowhere", "wrp", names));
+    EXPECT_EQ(names, std::vector<std::string>{""});
 }
 
 TEST_F(WorldMapFile, PreviewsAndNeighbours) {

@@ -16,7 +16,7 @@ namespace ironfield {
 inline MapState NewTestMap(int16_t size, Random& random, const Log& log = Log{}) {
     MapState map;
     map.MapWidth = map.MapHeight = size;
-    NewMap(map, random, log);
+    NewMap(map, random, ClockReading{}, log);
     return map;
 }
 

@@ -15,7 +15,7 @@ TEST(WorldMapModel, NewMapIsAWalledGrassField) {
     MapState map;
     map.SpawnPoints.resize(3);
     map.MapWidth = map.MapHeight = 50;
-    NewMap(map, random, Log{});
+    NewMap(map, random, ClockReading{}, Log{});
 
     ASSERT_EQ(map.MapObjects.size(), 2602u);
     EXPECT_EQ(std::count_if(map.MapObjects.begin(), map.MapObjects.end(),
@@ -149,7 +149,7 @@ TEST(WorldMapModel, LookUpsOnAPartialMapFindTheFirstObjectInTheOrderOrNone) {
         AddMapObject(map, Log{}, int16_t(x), int16_t(y), kind);
     Random random;
     for (int round = 0; round < 20; ++round) {
-        BuildMapObjectOrder(map, random);
+        BuildMapObjectOrder(map, random, ClockReading{});
         for (int cy = -1; cy <= 4; ++cy) {
             for (int cx = -1; cx <= 4; ++cx) {
                 ASSERT_EQ(ObjectAtCell(map, float(cx * 25), float(cy * 25)), WalkByCell(map, cx, cy));

@@ -199,13 +199,13 @@ TEST(Projectiles, HitInterruptsTheCaptureOfNearBasesForTheTanksTeam) {
     EXPECT_EQ(f.sim.map.Bases[2].TeamCounters, (std::vector<int16_t>{0, 40, 40}));
 }
 
-TEST(Projectiles, FiringPlaysTheSoundOnlyWithSoundsOnAndRoundsHalvesToEven) {
+TEST(Projectiles, EachShotIsToldWithItsKindAndRoundsHalvesToEven) {
     BattleFixture f;
-    CreateProjectile(f.sim, f.events, 10, 10, 0, 5, 62.5f, 20.5f, 1);
-    EXPECT_TRUE(f.events.sounds.empty());
-    f.sim.options.Use_Sound = true;
-    CreateProjectile(f.sim, f.events, 10, 10, 0, 5, 63.5f, 21.5f, 1);
-    EXPECT_EQ(f.events.sounds, (std::vector<std::string>{kFireSound}));
+    const int16_t gunner = f.AddTank(1, 100, 100);
+    const int16_t howitzer = f.AddTank(2, 200, 100, 0, "isu-152");
+    CreateProjectile(f.sim, f.events, 10, 10, 0, 5, 62.5f, 20.5f, gunner);
+    CreateProjectile(f.sim, f.events, 10, 10, 0, 5, 63.5f, 21.5f, howitzer);
+    EXPECT_EQ(f.events.shots, (std::vector<ShotFired>{{gunner, 1}, {howitzer, 2}}));
     EXPECT_EQ(f.sim.Projectiles[1].Damage, 62);
     EXPECT_EQ(f.sim.Projectiles[1].DamageSpread, 20);
     EXPECT_EQ(f.sim.Projectiles[2].Damage, 64);
