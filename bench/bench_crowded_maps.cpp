@@ -33,7 +33,7 @@ BattleSim BasesEverywhere() {
         grid[size_t(120 * side + 118 + 4 * i)] = KindSpawnGreen;
         grid[size_t(126 * side + 118 + 4 * i)] = KindSpawnRed;
     }
-    MapFromGrid(sim.map, sim.random, Log{}, kMaxMapIndex, grid);
+    MapFromGrid(sim.map, sim.random, ClockReading{}, Log{}, kMaxMapIndex, grid);
     AddWaypoint(sim.bots, Log{}, 125, 123, 0, 0, 0, 1, 0);
     AddWaypoint(sim.bots, Log{}, 140, 123, 0, 0, 0, 1, 0);
     BattleEvents events;
@@ -106,7 +106,7 @@ void BM_FrameWithEveryRoutePoint(benchmark::State& state) {
     if (!screen.platform) return;
     BattleSim sim;
     sim.map.MapWidth = sim.map.MapHeight = kMaxMapIndex;
-    NewMap(sim.map, sim.random, Log{});
+    NewMap(sim.map, sim.random, ClockReading{}, Log{});
     for (size_t i = 0; i < kMaxWaypoints; ++i)
         AddWaypoint(sim.bots, Log{}, int16_t(1 + i % 249), int16_t(1 + i / 249 % 249), 0.5f, 1.5f, 0,
                     int16_t(1 + i / 40), 0);

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Random random(1);
     random.FixSeed(1);
     MapState map;
-    if (LoadMap(map, random, log, maps, "fuzz")) {
+    if (LoadMap(map, random, ClockReading{}, log, maps, "fuzz")) {
         const size_t side = size_t(map.MapWidth) + 1;
         FUZZ_CHECK(map.MapWidth == map.MapHeight && map.MapWidth >= 0 && map.MapWidth <= kMaxMapIndex);
         FUZZ_CHECK(map.MapObjects.size() == side * side + 1);

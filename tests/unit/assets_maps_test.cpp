@@ -125,7 +125,7 @@ bool Reachable(const MapState& map, int fromX, int fromY, int toX, int toY) {
 TEST_F(AssetsMaps, EveryFlagFacesTheFightInView) {
     for (const char* name : {"Поле", "Река", "Город"}) {
         BattleSim sim;
-        ASSERT_TRUE(LoadMap(sim.map, sim.random, Log{}, Path("maps"), name)) << name;
+        ASSERT_TRUE(LoadMap(sim.map, sim.random, ClockReading{}, Log{}, Path("maps"), name)) << name;
         MapState& map = sim.map;
         map.ViewCellsX = 58;
         map.ViewCellsY = 36;

@@ -276,7 +276,7 @@ TEST(BattleSetup, AMapOfFlagsPlacesEveryTankOnAFlagOfItsSide) {
     std::vector<uint8_t> grid(size_t(n + 1) * size_t(n + 1), KindWall);
     for (int y = 1; y < n; ++y)
         for (int x = 1; x < n; ++x) grid[size_t(y) * size_t(n + 1) + size_t(x)] = y < n - 1 ? KindSpawnGreen : KindSpawnRed;
-    MapFromGrid(sim.map, sim.random, Log{}, n, grid);
+    MapFromGrid(sim.map, sim.random, ClockReading{}, Log{}, n, grid);
     ASSERT_GT(sim.map.SpawnPoints.size(), 60000u);
     AddWaypoint(sim.bots, Log{}, 5, 5, 0, 0, 0, 1, 0);
     sim.map.ViewCellsX = 58;

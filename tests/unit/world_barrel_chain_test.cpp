@@ -30,13 +30,13 @@ BattleFixture BarrelField(int16_t n, uint32_t seed, int barrelsPercent, bool irr
             grid[size_t(y) * size_t(n + 1) + size_t(x)] = kind;
         }
     f.sim.random.FixSeed(seed);
-    MapFromGrid(f.sim.map, f.sim.random, Log{}, n, grid);
+    MapFromGrid(f.sim.map, f.sim.random, ClockReading{}, Log{}, n, grid);
     // Barrels already hit, so that one explosion can set off its neighbours.
     for (MapObject& o : f.sim.map.MapObjects)
         if (o.Texture == KindBarrels) o.HitPoints = int16_t(std::min<uint32_t>(1 + draw() % 24, 15));
     if (irregular) {
         AddMapObject(f.sim.map, Log{}, int16_t(n / 2), int16_t(n / 2), KindBarrels);
-        BuildMapObjectOrder(f.sim.map, f.sim.random);
+        BuildMapObjectOrder(f.sim.map, f.sim.random, ClockReading{});
     }
     for (int i = 0; i < 6; ++i)
         f.AddTank(int16_t(1 + i % 2), float(25 + draw() % uint32_t(n * 25 - 50)),
