@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 100000 && script->NextEvent(event); ++i) {
     }
     int x = 0, y = 0;
-    script->CursorInWindow(1440, 900, x, y);
+    script->CursorInWindow(PictureRect{0, 0, 1440, 900}, x, y);
     return 0;
 }
