@@ -9,11 +9,9 @@
 namespace ironfield {
 namespace {
 
-constexpr Color kYellow = Rgb(255, 255, 0);
-constexpr Color kWhite = Rgb(255, 255, 255);
-constexpr Color kGreen = Rgb(0, 255, 0);
-constexpr Color kRed = Rgb(255, 0, 0);
-constexpr Color kBlack = Rgb(0, 0, 0);
+// The outlines' colours, kept with the types (a battle draws them in the team colour).
+constexpr Color kYellow = Rgb(255, 255, 0), kWhite = Rgb(255, 255, 255), kGreen = Rgb(0, 255, 0);
+constexpr Color kRed = Rgb(255, 0, 0), kBlack = Rgb(0, 0, 0);
 
 struct PointSpec {
     float angle;
