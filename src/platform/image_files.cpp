@@ -69,6 +69,11 @@ bool DecodeImage(const std::string& bytes, Surface& out, int& errorNumber, std::
                     " больше 4096 x 4096 точек";
         return false;
     }
+    if (header.format == PictureFormat::Png && !PngChunksInside(bytes)) {
+        errorNumber = EINVAL;
+        errorText = "рисунок PNG обрезан или поврежден";
+        return false;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SurfacePtr decoded(stream ? IMG_LoadTyped_RW(stream, 1, DecoderName(header.format)) : nullptr);
     SurfacePtr pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB888, 0) : nullptr);

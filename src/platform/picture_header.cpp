@@ -35,6 +35,22 @@ bool ReadPng(std::string_view b, PictureHeader& header) {
     return true;
 }
 
+}  // namespace
+
+bool PngChunksInside(std::string_view b) {
+    for (size_t at = 8; at + 8 <= b.size();) {
+        const uint64_t length = Be32(b, at);
+        // Length, type, data and checksum.
+        if (at + 12 + length > b.size()) return false;
+        const std::string_view type = b.substr(at + 4, 4);
+        at += 12 + length;
+        if (type == "IEND") break;
+    }
+    return true;
+}
+
+namespace {
+
 bool IsStartOfFrame(uint32_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }

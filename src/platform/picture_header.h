@@ -21,4 +21,8 @@ struct PictureHeader {
 // False when the bytes start no BMP, JPEG or PNG, or end before the size is given.
 bool ReadPictureHeader(std::string_view bytes, PictureHeader& header);
 
+// Whether every chunk of a PNG file up to its end chunk lies inside the bytes: a chunk
+// that claims a gigabyte in a small file keeps the decoder busy for many seconds.
+bool PngChunksInside(std::string_view bytes);
+
 }  // namespace ironfield

@@ -54,6 +54,10 @@ TEST(PlatformPictureHeader, SizesBeyondWhatTheGameUsesAreRefusedBeforeDecoding) 
         {"JPEG whose size comes later than its data", std::string("\xFF\xD8\xFF\xDA", 4) + Be16(2), EINVAL},
         {"BMP header cut short", Bmp(10, 10).substr(0, 20), EINVAL},
         {"no picture at all", "GIF89a", EINVAL},
+        // Found by fuzzing: such a chunk kept the decoder busy for fifteen seconds.
+        {"PNG whose data chunk claims a gigabyte",
+         Png(8, 8) + Be32(0x3B0000A1) + "IDAT" + std::string(24, '\x11') + Be32(0) + "IEND" + Be32(0), EINVAL},
+        {"PNG cut in its header chunk", Png(8, 8).substr(0, 28), EINVAL},
     };
     for (const Case& c : cases) {
         Surface kept(2, 2, 0xABCDEF);
