@@ -65,7 +65,7 @@ fuzz: fuzz-deps
 	  build-fuzz/fuzz_$$t -runs=$(RUNS) -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
 	    -artifact_prefix=build-fuzz/crashes/$$t/ build-fuzz/corpus/$$t $$seeds \
 	    > build-fuzz/fuzz_$$t.log 2>&1 || { tail -n 40 build-fuzz/fuzz_$$t.log; exit 1; }; \
-	  grep -E '^#[0-9]+ +DONE' build-fuzz/fuzz_$$t.log || true; \
+	  grep -E '^#[0-9]+[[:space:]]+DONE' build-fuzz/fuzz_$$t.log || true; \
 	done
 
 bench: build
