@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <xxhash.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -40,6 +41,39 @@ Act Tap(int frame, int x, int y) { return {Act::Kind::Tap, frame, x, y}; }      
 Act Press(int frame, int key) { return {Act::Kind::Key, frame, 0, 0, key}; }
 
 // A game in a folder of its own that sees the generated pictures and copies of the maps.
+// What an act does in a frame: a move or a tap in its frame, a click or a key over its
+// frame and the next.
+void Deliver(HeadlessPlatform& p, const Act& a, int frame) {
+    const bool first = a.frame == frame, second = a.frame + 1 == frame;
+    auto push = [&](PlatformEvent::Type type) {
+        PlatformEvent e;
+        e.type = type;
+        e.button = 1;
+        e.key = a.key;
+        p.events.push_back(e);
+    };
+    using Type = PlatformEvent::Type;
+    if (a.kind != Act::Kind::Key && (first || (a.kind == Act::Kind::Click && second))) {
+        p.cursorX = a.x;
+        p.cursorY = a.y;
+    }
+    switch (a.kind) {
+        case Act::Kind::Move: break;
+        case Act::Kind::Tap:
+            if (first) {
+                push(Type::MouseDown);
+                push(Type::MouseUp);
+            }
+            break;
+        case Act::Kind::Click:
+            if (first || second) push(first ? Type::MouseDown : Type::MouseUp);
+            break;
+        case Act::Kind::Key:
+            if (first || second) push(first ? Type::KeyDown : Type::KeyUp);
+            break;
+    }
+}
+
 struct Side {
     explicit Side(const std::filesystem::path& assets) {
         for (const char* sub : {"images", "sounds"})
@@ -89,37 +123,10 @@ protected:
         bool changed = false;  // its picture differs from the frame before
     };
 
-    // One frame of both games with the inputs given for it; false when they differ.
+    // One frame of both games, with the inputs the acts give it.
     FrameSeen Frame(int frame, const std::vector<Act>& acts) {
         for (Side* s : {resting.get(), reference.get()}) {
-            HeadlessPlatform& p = s->platform;
-            for (const Act& a : acts) {
-                if (a.kind == Act::Kind::Move && a.frame == frame) {
-                    p.cursorX = a.x;
-                    p.cursorY = a.y;
-                } else if (a.kind == Act::Kind::Click && (a.frame == frame || a.frame + 1 == frame)) {
-                    p.cursorX = a.x;
-                    p.cursorY = a.y;
-                    PlatformEvent e;
-                    e.type = a.frame == frame ? PlatformEvent::Type::MouseDown : PlatformEvent::Type::MouseUp;
-                    e.button = 1;
-                    p.events.push_back(e);
-                } else if (a.kind == Act::Kind::Tap && a.frame == frame) {
-                    p.cursorX = a.x;
-                    p.cursorY = a.y;
-                    for (PlatformEvent::Type type : {PlatformEvent::Type::MouseDown, PlatformEvent::Type::MouseUp}) {
-                        PlatformEvent e;
-                        e.type = type;
-                        e.button = 1;
-                        p.events.push_back(e);
-                    }
-                } else if (a.kind == Act::Kind::Key && (a.frame == frame || a.frame + 1 == frame)) {
-                    PlatformEvent e;
-                    e.type = a.frame == frame ? PlatformEvent::Type::KeyDown : PlatformEvent::Type::KeyUp;
-                    e.key = a.key;
-                    p.events.push_back(e);
-                }
-            }
+            for (const Act& a : acts) Deliver(s->platform, a, frame);
             RunFrame(s->game, *row_);
         }
         FrameSeen seen;
