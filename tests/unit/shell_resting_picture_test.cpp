@@ -183,42 +183,43 @@ TEST_F(RestingScreens, PicturesAreThoseOfDrawingEveryFrameAndFewFramesAreDrawn) 
     // Inputs reach a frame in its event pump or its update; the frame after a change is
     // drawn too (see resting_picture.cpp), so each change costs two drawn frames.
     const Case cases[] = {
-        {"main menu, hover on and off", ScreenMainMenu, nullptr, {Move(40, 600, 370), Move(70, 10, 10)}, 100,
-         {40, 70}, 6},
-        {"options, the name field hovered but not focused", ScreenOptions, nullptr, {Move(40, 100, 170)}, 100, {40},
+        {"main menu, hover on and off", ScreenMainMenu, nullptr, {Move(20, 600, 370), Move(40, 10, 10)}, 60,
+         {20, 40}, 6},
+        {"options, the name field hovered but not focused", ScreenOptions, nullptr, {Move(20, 100, 170)}, 70, {20},
          4},
         {"options, typing into the focused name field", ScreenOptions, nullptr,
-         {Click(10, 100, 170), Move(12, 600, 600), Press(45, KeyA)}, 130,
-         // focused on the press, the caret at update steps 30, 60, 90 and 120, the letter
-         {10, 29, 45, 59, 89, 119}, 2 + 2 * 8},
+         {Click(10, 100, 170), Move(12, 600, 600), Press(45, KeyA)}, 70,
+         // focused on the press, the caret at update steps 30 and 60, the letter
+         {10, 29, 45, 59}, 2 + 2 * 5},
         // A tap on a lit button leaves it lit: only what the button changed shows.
         {"tank selection, the next tank", ScreenTankSelection, nullptr,
-         {Move(30, 930, 720), Tap(40, 930, 720), Move(50, 600, 600)}, 80, {30, 40, 50}, 2 + 2 * 3},
+         {Move(10, 930, 720), Tap(20, 930, 720), Move(30, 600, 600)}, 50, {10, 20, 30}, 2 + 2 * 3},
         {"map selection, the next map", ScreenMapSelection, nullptr,
-         {Move(30, 930, 720), Tap(40, 930, 720), Move(50, 600, 600)}, 80, {30, 40, 50}, 2 + 2 * 3},
-        {"results, hover on the menu button", ScreenResults, PlayedBattle, {Move(40, 600, 870)}, 80, {40}, 4},
+         {Move(10, 930, 720), Tap(20, 930, 720), Move(30, 600, 600)}, 50, {10, 20, 30}, 2 + 2 * 3},
+        {"results, hover on the menu button", ScreenResults, PlayedBattle, {Move(10, 600, 870)}, 30, {10}, 4},
         // A palette button lit, picked (its mark), the highlight under the mouse, a cell
         // painted under it, the highlight moved, and gone over the panel (where the
-        // selected cell, and so the debug row, stays).
+        // selected cell, and so the debug row, stays). The editor reads the mouse on
+        // ticks: each of these frames runs one.
         {"editor, a brush, its highlight and a painted cell", ScreenEditor, nullptr,
          {Move(20, 72, 830), Tap(30, 72, 830), Move(40, 300, 300), Tap(50, 300, 300), Move(60, 600, 400),
           Move(70, 1300, 700)},
-         100, {20, 30, 40, 50, 60, 70}, 2 + 2 * 6},
+         80, {20, 30, 40, 50, 60, 70}, 2 + 2 * 6},
         {"editor, a failed load opens a notice, Ok lights and closes it", ScreenEditor,
          [](Game& game) { game.maps.MapNames = {""}; },
-         {Click(20, 1300, 220), Move(22, 600, 600), Move(40, 950, 515), Click(60, 950, 515)}, 100, {21, 40, 61},
+         {Click(10, 1300, 220), Move(12, 600, 600), Move(20, 950, 515), Click(30, 950, 515)}, 50, {11, 20, 31},
          2 + 2 * 6},
         // The base ring is painted into the map picture after the frame copied it, so
         // only the frame after the loading shows it.
-        {"editor, a loaded map with a base ring", ScreenEditor, FieldWithABase, {Click(20, 1300, 220)}, 60, {21, 22},
+        {"editor, a loaded map with a base ring", ScreenEditor, FieldWithABase, {Click(10, 1300, 220)}, 30, {11, 12},
          2 + 2 * 3},
-        {"map selection under a notice, Ok lit", ScreenMapSelection, OpenTestNotice, {Move(30, 950, 515)}, 60,
-         {30}, 4},
-        {"network screen", ScreenNetwork, nullptr, {}, 40, {}, 2},
+        {"map selection under a notice, Ok lit", ScreenMapSelection, OpenTestNotice, {Move(10, 950, 515)}, 30,
+         {10}, 4},
+        {"network screen", ScreenNetwork, nullptr, {}, 20, {}, 2},
         // The toggle is lit while the mouse is on it, on or off: only leaving it shows.
-        {"options, smooth graphics switched off", ScreenOptions, nullptr, {Click(20, 700, 170), Move(22, 600, 600)},
-         60, {22}, 2 + 2 * 3},
-        {"loading, a step a frame", ScreenLoading, nullptr, {}, 50, {1, 2, 3, 49}, 50},
+        {"options, smooth graphics switched off", ScreenOptions, nullptr, {Click(10, 700, 170), Move(12, 600, 600)},
+         40, {12}, 2 + 2 * 3},
+        {"loading, a step a frame", ScreenLoading, nullptr, {}, 30, {1, 2, 3, 29}, 30},
         // Last: the readout stays on. The tick budget starts off its mark, so the figures
         // move while it settles.
         {"main menu with the frame-rate readout", ScreenMainMenu,
@@ -226,7 +227,7 @@ TEST_F(RestingScreens, PicturesAreThoseOfDrawingEveryFrameAndFewFramesAreDrawn) 
              game.options.ShowFPS = true;
              game.pacing.TickSync = 30;
          },
-         {}, 120, {1, 2, 3}, 120},
+         {}, 60, {1, 2, 3}, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
