@@ -29,6 +29,9 @@ click 600 720
 wait 20
 move 700 400'
 
+# The state file names the screen the run got to: 1 main menu, 4 editor, 9 battle, 10 results.
+declare -A expected=([menu]=1 [editor]=4 [results]=10 [battle]=9)
+
 for screen in "${screens[@]}"; do
     dir=$(mktemp -d)
     trap 'rm -rf "$dir"' EXIT
@@ -37,26 +40,31 @@ for screen in "${screens[@]}"; do
     mkdir "$dir/maps"
     options='Use_Sound=False'
     case $screen in
-        menu) cp "$build"/maps/* "$dir/maps/"; script='wait 1000000'; settle=6 ;;
+        menu)
+            find "$build/maps" -maxdepth 1 -type f -exec cp {} "$dir/maps/" \;
+            script='wait 60'
+            settle=6 ;;
         editor)
-            cp "$build"/maps/* "$dir/maps/"
-            script=$'wait 80\nclick 600 370\nwait 20\nclick 600 820\nwait 20\nclick 600 765\nwait 20\nmove 700 400\nwait 1000000'
+            find "$build/maps" -maxdepth 1 -type f -exec cp {} "$dir/maps/" \;
+            script=$'wait 80\nclick 600 370\nwait 20\nclick 600 820\nwait 20\nclick 600 765\nwait 20\nmove 700 400\nwait 60'
             settle=10 ;;
         results)
-            # Alone on a map without route points the battle is decided at once: ten
-            # seconds of countdown and fifteen of closing, then the results.
+            # Alone on a map with an empty route-point list (the file's unused first
+            # record) the battle is decided at once: ten seconds of countdown and
+            # fifteen of closing, then the results.
             cp "$build/maps/Поле.wrp" "$dir/maps/solo.wrp"
-            script="$to_battle"$'\nwait 1000000'
+            head -c 26 /dev/zero > "$dir/maps/solo.wpb"
+            script="$to_battle"$'\nwait 1800'
             settle=45 ;;
         battle)
             cp "$build"/maps/Город.* "$dir/maps/"
             options+=$'\nDebugMode=False'
-            script="$to_battle"$'\nwait 1000000'
+            script="$to_battle"$'\nwait 60'
             settle=15 ;;
         *) echo "screen_cpu.sh: no screen $screen (menu, editor, results, battle)" >&2; exit 1 ;;
     esac
     printf '%s\n' "$options" > "$dir/options.set"
-    printf '%s\n' "$script" > "$dir/script.txt"
+    printf '%s\nstate %s\nwait 1000000\n' "$script" "$dir/state.json" > "$dir/script.txt"
     "$build/ironfield" --dir "$dir" --script "$dir/script.txt" --seed 7 > "$dir/out.txt" 2>&1 &
     pid=$!
     sleep "$settle"
@@ -65,6 +73,9 @@ for screen in "${screens[@]}"; do
     sleep "$measured"
     t1=$(ticks); s1=$(date +%s.%N)
     kill "$pid"; wait "$pid" 2>/dev/null || true
+    reached=$(grep -o '"screen": *[0-9]*' "$dir/state.json" 2>/dev/null | grep -o '[0-9]*$' || true)
+    [ "$reached" = "${expected[$screen]}" ] ||
+        echo "screen_cpu.sh: the $screen run was on screen ${reached:-?}, not ${expected[$screen]}" >&2
     awk -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" -v s0="$s0" -v s1="$s1" -v name="$screen" \
         'BEGIN { printf "%-8s %5.2f %% of one core over %.1f s\n", name, 100 * t / hz / (s1 - s0), s1 - s0 }'
     rm -rf "$dir"
