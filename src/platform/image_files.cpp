@@ -26,14 +26,16 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 // headers and colour tables.
 constexpr size_t kMaxPictureFileBytes = size_t(kMaxPictureSide) * kMaxPictureSide * 4 + (1 << 20);
 
-// Only the decoder of the format the header was read for may run.
-const char* DecoderName(PictureFormat format) {
+// Only the decoder of the format the header was read for may run. SDL_image's general
+// loader guesses the format again from the bytes, and a file that begins as a JPEG but
+// fails its own test would go on to its other decoders (a vector-graphics one among them).
+SDL_Surface* DecodeAs(PictureFormat format, SDL_RWops* stream) {
     switch (format) {
-        case PictureFormat::Bmp: return "BMP";
-        case PictureFormat::Jpeg: return "JPG";
-        case PictureFormat::Png: return "PNG";
+        case PictureFormat::Bmp: return IMG_LoadBMP_RW(stream);
+        case PictureFormat::Jpeg: return IMG_LoadJPG_RW(stream);
+        case PictureFormat::Png: return IMG_LoadPNG_RW(stream);
     }
-    return "";
+    return nullptr;
 }
 
 }  // namespace
@@ -75,7 +77,8 @@ bool DecodeImage(const std::string& bytes, Surface& out, int& errorNumber, std::
         return false;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SurfacePtr decoded(stream ? IMG_LoadTyped_RW(stream, 1, DecoderName(header.format)) : nullptr);
+    SurfacePtr decoded(stream ? DecodeAs(header.format, stream) : nullptr);
+    if (stream) SDL_RWclose(stream);
     SurfacePtr pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB888, 0) : nullptr);
     if (!pixels) {
         errorNumber = EINVAL;

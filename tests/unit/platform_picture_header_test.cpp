@@ -58,6 +58,12 @@ TEST(PlatformPictureHeader, SizesBeyondWhatTheGameUsesAreRefusedBeforeDecoding) 
         {"PNG whose data chunk claims a gigabyte",
          Png(8, 8) + Be32(0x3B0000A1) + "IDAT" + std::string(24, '\x11') + Be32(0) + "IEND" + Be32(0), EINVAL},
         {"PNG cut in its header chunk", Png(8, 8).substr(0, 28), EINVAL},
+        // Found by fuzzing: a JPEG header that the library's own format test refused sent
+        // such a file on to its vector-graphics decoder, which drew it (and leaked).
+        {"JPEG header over a vector drawing",
+         std::string("\xFF\xD8\xFF\xCE", 4) + std::string(60, '\x0D') +
+             "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8'/></svg>",
+         EINVAL},
     };
     for (const Case& c : cases) {
         Surface kept(2, 2, 0xABCDEF);
