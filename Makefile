@@ -50,7 +50,7 @@ test-sanitize: deps
 	cd build-sanitize && export IRONFIELD_ASSETS=$$PWD LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp && \
 	  ./unit_tests && ./e2e_tests
 
-# Each target starts from its seeds in fuzz/corpus (the recordings from the pinned
+# Each target starts from its seeds in fuzz/corpus (for recordings also the pinned
 # battles of tests/golden) and keeps what it finds new in build-fuzz/corpus; a crash,
 # hang, leak or sanitizer report stops the run and leaves its input in
 # build-fuzz/crashes/<target>/.
@@ -60,7 +60,7 @@ fuzz: fuzz-deps
 	cmake --build build-fuzz -j $(JOBS)
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p build-fuzz/corpus/$$t build-fuzz/crashes/$$t; \
-	  if [ $$t = recording ]; then seeds=tests/golden; else seeds=fuzz/corpus/$$t; fi; \
+	  seeds=fuzz/corpus/$$t; if [ $$t = recording ]; then seeds="$$seeds tests/golden"; fi; \
 	  echo "fuzz_$$t: $(RUNS) runs"; \
 	  build-fuzz/fuzz_$$t -runs=$(RUNS) -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
 	    -artifact_prefix=build-fuzz/crashes/$$t/ build-fuzz/corpus/$$t $$seeds \
