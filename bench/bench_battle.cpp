@@ -54,12 +54,7 @@ BattleSim TenTankBattle(bool base = false) {
     choice.playerName = "Игрок";
     choice.tickRate = 20;
     StartBattle(sim, choice, events);
-    sim.map.ViewCellsX = 58;
-    sim.map.ViewCellsY = 36;
-    sim.options.DrawTrack = true;
-    sim.options.AutoScrollOnMove = true;
-    sim.options.Use_Sound = false;
-    sim.input.TickRate = 20;
+    DriveAsInTheWindow(sim);
     return sim;
 }
 

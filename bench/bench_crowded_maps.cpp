@@ -38,12 +38,7 @@ BattleSim BasesEverywhere() {
     AddWaypoint(sim.bots, Log{}, 140, 123, 0, 0, 0, 1, 0);
     BattleEvents events;
     StartBattle(sim, BattleChoice{"Игрок", 1, 20}, events);
-    sim.map.ViewCellsX = 58;
-    sim.map.ViewCellsY = 36;
-    sim.options.DrawTrack = true;
-    sim.options.AutoScrollOnMove = true;
-    sim.options.Use_Sound = false;
-    sim.input.TickRate = 20;
+    DriveAsInTheWindow(sim);
     return sim;
 }
 

@@ -172,20 +172,28 @@ TEST(WorldMapView, HighlightCrossesTheCellUnderTheMouseOnceABrushIsPicked) {
     EXPECT_EQ(outside.pixels, Surface(1440, 900).pixels);
 }
 
-TEST(WorldMapView, RoutePointsMarkTheMapAndLabelTheView) {
+// Route points drawn over a square map surface of the given side, seen from a camera.
+struct RoutePointDrawing : ::testing::Test {
     FakeTextPlatform platform;
     TextCache text;
-    text.platform = &platform;
     MapState map;
     MapView view;
-    view.MapSurface.Resize(400, 400);
-    map.CameraX = 10;
-    map.CameraY = 4;
     BotState bots;
+    Surface back{1440, 900};
+
+    void LookAt(int side, float cameraX, float cameraY) {
+        text.platform = &platform;
+        view.MapSurface.Resize(side, side);
+        map.CameraX = cameraX;
+        map.CameraY = cameraY;
+    }
+};
+
+TEST_F(RoutePointDrawing, RoutePointsMarkTheMapAndLabelTheView) {
+    LookAt(400, 10, 4);
     AddWaypoint(bots, Log{}, 2, 2, 0, 3.14159f / 2, 0, 1, 0);  // centre (62, 62): hull down, turret right
     AddWaypoint(bots, Log{}, 8, 8, 3.14159f, 0, 0, 5, 0);      // centre (212, 212), another route
     bots.BotWaypoints[2].Targeted = true;
-    Surface back(1440, 900);
     DrawWaypoints(view, map, bots, back, text);
 
     const Surface& s = view.MapSurface;
@@ -205,20 +213,11 @@ TEST(WorldMapView, RoutePointsMarkTheMapAndLabelTheView) {
 
 // With thousands of route points a frame draws only those in the view: labels inside it,
 // markers inside it or close enough to show after the next step of the camera.
-TEST(WorldMapView, RoutePointsFarFromTheViewAreNeitherMarkedNorLabelled) {
-    FakeTextPlatform platform;
-    TextCache text;
-    text.platform = &platform;
-    MapState map;
-    MapView view;
-    view.MapSurface.Resize(6275, 6275);
-    map.CameraX = 2500;
-    map.CameraY = 2500;
-    BotState bots;
+TEST_F(RoutePointDrawing, RoutePointsFarFromTheViewAreNeitherMarkedNorLabelled) {
+    LookAt(6275, 2500, 2500);
     AddWaypoint(bots, Log{}, 110, 110, 0, 0, 0, 1, 0);  // in the view
     AddWaypoint(bots, Log{}, 162, 110, 0, 0, 0, 2, 0);  // just right of the view (it ends at x 3940)
     AddWaypoint(bots, Log{}, 240, 240, 0, 0, 0, 3, 0);  // far away
-    Surface back(1440, 900);
     DrawWaypoints(view, map, bots, back, text);
     EXPECT_EQ(platform.texts, (std::vector<std::string>{"1/1"}));
     EXPECT_EQ(view.MapSurface.At(110 * 25, 110 * 25), kCyanPixel);
